@@ -1,0 +1,49 @@
+#pragma once
+// The layout of a character record and of a saved game: every offset and size that
+// reading and writing use, in one place.
+#include <array>
+#include <cstdint>
+
+namespace gamedata
+{
+
+constexpr int RecordSize = 1754;
+constexpr int SlotCount = 7;
+// A saved game stores the offset of its first record, signed 32-bit, at byte 16.
+constexpr int FirstRecordOffsetPosition = 16;
+
+using CharacterRecord = std::array<std::uint8_t, RecordSize>;
+using SlotArray = std::array<CharacterRecord, SlotCount>;
+
+struct Field {
+    int Offset;
+    int Size;
+};
+
+constexpr Field ListName{0, 16};
+constexpr Field HeroName{16, 16};
+constexpr Field Attributes{52, 42}; // 14 entries of 3 bytes: first value, second value, one more
+constexpr Field LP1{94, 2};
+constexpr Field LP2{96, 2};
+constexpr Field AP1{98, 2};
+constexpr Field AP2{100, 2};
+constexpr Field Portrait{730, 1024}; // 32 rows of 32 palette indices, top row first
+
+constexpr int AttributeCount = 14;
+constexpr int PortraitSide = 32;
+
+// The two one-byte values of attribute k.
+constexpr Field AttributeFirst(int k)
+{
+    return {Attributes.Offset + 3 * k, 1};
+}
+constexpr Field AttributeSecond(int k)
+{
+    return {Attributes.Offset + 3 * k + 1, 1};
+}
+
+// The name field holds 16 bytes; a name of exactly 16 bytes has no closing zero.
+constexpr int NameFieldSize = 16;
+using NameField = std::array<std::uint8_t, NameFieldSize>;
+
+} // namespace gamedata

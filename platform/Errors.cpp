@@ -1,0 +1,56 @@
+#include "platform/Errors.h"
+
+#include <cstring>
+
+namespace platform
+{
+
+namespace
+{
+std::string fileMessage(const char *verb, const std::string &fullPath, const std::string &reason)
+{
+    return std::string("Cannot ") + verb + " file \"" + fullPath + "\". " + reason;
+}
+} // namespace
+
+EFOpenError::EFOpenError(const std::string &fullPath, const std::string &reason)
+    : EStreamError(fileMessage("open", fullPath, reason))
+{
+}
+
+EFCreateError::EFCreateError(const std::string &fullPath, const std::string &reason)
+    : EStreamError(fileMessage("create", fullPath, reason))
+{
+}
+
+EReadError::EReadError(const std::string &fullPath, const std::string &reason)
+    : EStreamError(fileMessage("read", fullPath, reason))
+{
+}
+
+EWriteError::EWriteError(const std::string &fullPath, const std::string &reason)
+    : EStreamError(fileMessage("write", fullPath, reason))
+{
+}
+
+EStringListError EStringListError::IndexOutOfBounds(int index)
+{
+    return EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+EInOutError::EInOutError(int code) : Exception("I/O error " + std::to_string(code)), ErrorCode(code) {}
+
+EInvalidCast::EInvalidCast() : Exception("Invalid class typecast") {}
+
+EResNotFound::EResNotFound(const std::string &name) : Exception("Resource " + name + " not found") {}
+
+EInvalidGraphic::EInvalidGraphic() : Exception("Bitmap image is not valid") {}
+
+std::string SystemErrorText(int errorNumber)
+{
+    char buffer[256] = {};
+    // The GNU strerror_r returns the text, which may or may not be the buffer.
+    return strerror_r(errorNumber, buffer, sizeof buffer);
+}
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/FileStream.h"
+
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "platform/SystemIo.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform
+{
+
+std::int64_t TStream::GetSize()
+{
+    const std::int64_t position = Position();
+    const std::int64_t size = Seek(0, TSeekOrigin::soEnd);
+    Seek(position, TSeekOrigin::soBeginning);
+    return size;
+}
+
+namespace {
+// Repeats `step(done)`, the system call for the bytes after `done`, until `count` bytes
+// have moved, the end is reached (0) or the system refuses (-1, error kept in `lastError`);
+// an interrupted call is retried.
+template <typename Step> std::int32_t transferAll(std::int32_t count, int &lastError, Step step)
+{
+    std::int32_t done = 0;
+    while (done < count) {
+        const ssize_t n = step(done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            lastError = errno;
+        if (n <= 0)
+            break;
+        done += static_cast<std::int32_t>(n);
+    }
+    return done;
+}
+} // namespace
+
+std::int32_t THandleStream::Read(void *buffer, std::int32_t count)
+{
+    auto *bytes = static_cast<char *>(buffer);
+    return transferAll(count, FLastError, [&](std::int32_t done) {
+        return systemIo().read(FHandle, bytes + done, static_cast<std::size_t>(count - done));
+    });
+}
+
+std::int32_t THandleStream::Write(const void *buffer, std::int32_t count)
+{
+    const auto *bytes = static_cast<const char *>(buffer);
+    return transferAll(count, FLastError, [&](std::int32_t done) {
+        return systemIo().write(FHandle, bytes + done, static_cast<std::size_t>(count - done));
+    });
+}
+
+std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin)
+{
+    static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    const off_t result = ::lseek(FHandle, static_cast<off_t>(offset), whence[static_cast<int>(origin)]);
+    if (result < 0)
+        FLastError = errno;
+    return result;
+}
+
+bool THandleStream::FlushToDisk()
+{
+    while (systemIo().fsync(FHandle) != 0) {
+        if (errno != EINTR) {
+            FLastError = errno;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace
+{
+
+constexpr const char *kInUseText = "The file is in use by another program";
+
+int lockFor(std::uint16_t mode)
+{
+    if (mode == fmCreate)
+        return LOCK_EX;
+    switch (mode & 0x00F0) {
+    case fmShareDenyNone:
+        return 0;
+    case fmShareDenyWrite:
+        return LOCK_SH;
+    default:
+        return LOCK_EX;
+    }
+}
+
+int openFlagsFor(std::uint16_t mode)
+{
+    if (mode == fmCreate)
+        return O_RDWR | O_CREAT;
+    switch (mode & 0x0003) {
+    case fmOpenWrite:
+        return O_WRONLY;
+    case fmOpenReadWrite:
+        return O_RDWR;
+    default:
+        return O_RDONLY;
+    }
+}
+
+[[noreturn]] void raiseOpenFailure(std::uint16_t mode, const std::string &fullPath, const std::string &reason)
+{
+    if (mode == fmCreate)
+        throw EFCreateError(fullPath, reason);
+    throw EFOpenError(fullPath, reason);
+}
+
+} // namespace
+
+TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
+    : THandleStream(-1), FFileName(FileName), FFullPath(ExpandFileName(FileName))
+{
+    const int fd = ::open(FileName.c_str(), openFlagsFor(Mode) | O_CLOEXEC, 0666);
+    if (fd < 0)
+        raiseOpenFailure(Mode, FFullPath, SystemErrorText(errno));
+    const int lock = lockFor(Mode);
+    if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        raiseOpenFailure(Mode, FFullPath, error == EWOULDBLOCK ? kInUseText : SystemErrorText(error));
+    }
+    // A created file is emptied only once the lock is held, so a file in use stays whole.
+    if (Mode == fmCreate && ::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        ::close(fd);
+        raiseOpenFailure(Mode, FFullPath, SystemErrorText(error));
+    }
+    FHandle = fd;
+}
+
+TFileStream::~TFileStream()
+{
+    ::close(FHandle);
+}
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+// Streams over operating-system file handles.
+//
+// Transfers never raise: Read and Write return the number of bytes moved, which is
+// less than asked for at the end of the file or when the system refuses (0 when
+// nothing moved); LastError() then tells the system's error number. There is no
+// buffer of our own: every transfer goes to the system at once, at the current
+// position. A position beyond the end is allowed and changes nothing until written.
+#include <cstdint>
+#include <string>
+
+namespace platform
+{
+
+enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+// Open modes: an access mode ored with a share mode, or fmCreate.
+constexpr std::uint16_t fmOpenRead = 0x0000;
+constexpr std::uint16_t fmOpenWrite = 0x0001;
+constexpr std::uint16_t fmOpenReadWrite = 0x0002;
+constexpr std::uint16_t fmShareCompat = 0x0000; // shared with nobody, as fmShareExclusive
+constexpr std::uint16_t fmShareExclusive = 0x0010;
+constexpr std::uint16_t fmShareDenyWrite = 0x0020;
+constexpr std::uint16_t fmShareDenyNone = 0x0040;
+constexpr std::uint16_t fmCreate = 0xFF00; // create or empty the file, read and write, shared with nobody
+
+class TStream
+{
+public:
+    TStream() = default;
+    TStream(const TStream &) = delete;
+    TStream &operator=(const TStream &) = delete;
+    virtual ~TStream() = default;
+
+    // The stream's length in bytes; the position is left as it was.
+    virtual std::int64_t GetSize();
+    virtual std::int32_t Read(void *buffer, std::int32_t count) = 0;
+    virtual std::int32_t Write(const void *buffer, std::int32_t count) = 0;
+    // Returns the new position, or -1 when the system refuses the move.
+    virtual std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) = 0;
+
+    std::int64_t Size() { return GetSize(); }
+    std::int64_t Position() { return Seek(0, TSeekOrigin::soCurrent); }
+    void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::soBeginning); }
+};
+
+class THandleStream : public TStream
+{
+public:
+    explicit THandleStream(int handle) : FHandle(handle) {}
+
+    std::int32_t Read(void *buffer, std::int32_t count) override;
+    std::int32_t Write(const void *buffer, std::int32_t count) override;
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+
+    // Asks the system to put every written byte on the disk; false when it cannot.
+    bool FlushToDisk();
+    // The system's error number of the last refused transfer, seek or flush (0: none yet).
+    int LastError() const { return FLastError; }
+    int Handle() const { return FHandle; }
+
+protected:
+    int FHandle;
+    int FLastError = 0;
+};
+
+class TFileStream : public THandleStream
+{
+public:
+    // Opens FileName with an open mode above. Failure raises EFOpenError (EFCreateError
+    // for fmCreate) naming the full path and the reason; nothing stays open then, and
+    // nothing is created except by fmCreate.
+    TFileStream(const std::string &FileName, std::uint16_t Mode);
+    ~TFileStream() override;
+
+    const std::string &FileName() const { return FFileName; }
+    // The name expanded to an absolute, lexically normal path.
+    const std::string &FullPath() const { return FFullPath; }
+
+private:
+    std::string FFileName;
+    std::string FFullPath;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Searching one folder for entries that match a wildcard pattern.
+#include <string>
+#include <vector>
+
+namespace platform
+{
+
+// Entry attributes as the programs know them.
+constexpr int faReadOnly = 0x01;
+constexpr int faHidden = 0x02; // a name that starts with "."
+constexpr int faSysFile = 0x04;
+constexpr int faVolumeID = 0x08;
+constexpr int faDirectory = 0x10;
+constexpr int faArchive = 0x20;
+constexpr int faAnyFile = 0x3F;
+
+struct TSearchRec {
+    std::string Name;
+    int Attr = 0;
+};
+
+// The entries of the pattern's folder whose names match its last part ("*" any run,
+// "?" any one character, letters without regard to case), sorted by name without
+// regard to case. Ordinary entries are always found; entries that are hidden, system
+// files or folders only when `attributes` holds that attribute. "." and ".." are never
+// returned. A missing or unreadable folder gives no entries.
+std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes);
+
+// Whether `name` matches the wildcard `mask`, letters without regard to case.
+bool MatchesMask(const std::string &name, const std::string &mask);
+
+} // namespace platform

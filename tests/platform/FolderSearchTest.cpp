@@ -1,0 +1,46 @@
+#include "platform/FolderSearch.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(FolderSearch, MasksMatchWildcardsWithoutRegardToCase)
+{
+    struct Case {
+        const char *name;
+        const char *mask;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"HERO.CHR", "*.CHR", true},    {"hero.chr", "*.CHR", true}, {"HERO.CHRX", "*.CHR", false},
+        {"A.GAM", "?.GAM", true},       {"AB.GAM", "?.GAM", false},  {"x", "*", true},
+        {".hidden.chr", "*.CHR", true}, {"a.b.chr", "*.chr", true},  {"CHR", "*.CHR", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+}
+
+TEST(FolderSearch, ListsSortedWithoutRegardToCaseAndFiltersBySpecialAttributes)
+{
+    TempFolder folder;
+    folder.write("b.chr", {});
+    folder.write("A.CHR", {});
+    folder.write("C.CHR", {});
+    folder.write(".hid.CHR", {});
+    folder.makeFolder("D.CHR");
+    folder.write("other.txt", {});
+
+    auto names = [](const std::vector<TSearchRec> &entries) {
+        std::vector<std::string> result;
+        for (const auto &entry : entries)
+            result.push_back(entry.Name);
+        return result;
+    };
+    EXPECT_EQ(names(FindEntries(folder.path() + "*.CHR", 0)), (std::vector<std::string>{"A.CHR", "b.chr", "C.CHR"}));
+    const auto all = FindEntries(folder.path() + "*.chr", faAnyFile);
+    EXPECT_EQ(names(all), (std::vector<std::string>{".hid.CHR", "A.CHR", "b.chr", "C.CHR", "D.CHR"}));
+    EXPECT_EQ(all[0].Attr & faHidden, faHidden);
+    EXPECT_EQ(all[4].Attr & faDirectory, faDirectory);
+    EXPECT_TRUE(FindEntries(folder.path() + "missing/*", faAnyFile).empty());
+}

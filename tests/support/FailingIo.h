@@ -1,0 +1,27 @@
+#pragma once
+// System calls that fail on purpose: after `budget` bytes of reads or writes have gone
+// through, or at the flush, with a chosen error number. Installed for its lifetime.
+#include "platform/SystemIo.h"
+
+#include <cerrno>
+#include <cstddef>
+
+class FailingIo : public platform::SystemIo
+{
+public:
+    enum class What { Reads, Writes, Flush };
+
+    FailingIo(What what, std::size_t budget, int error = EIO);
+    ~FailingIo() override;
+
+    ssize_t read(int fd, void *buffer, std::size_t count) override;
+    ssize_t write(int fd, const void *buffer, std::size_t count) override;
+    int fsync(int fd) override;
+
+private:
+    std::size_t allowance(std::size_t count);
+
+    What m_what;
+    std::size_t m_budget;
+    int m_error;
+};
