@@ -1,0 +1,69 @@
+#include "charsmith/Portrait.h"
+
+#include <cstring>
+#include <limits>
+
+namespace charsmith
+{
+
+using gamedata::Portrait;
+using gamedata::PortraitSide;
+
+EPortraitSize::EPortraitSize(const QString &fileName, int width, int height)
+    : Exception(QStringLiteral("The portrait must be %1 by %1 pixels; \"%2\" is %3 by %4.")
+                    .arg(PortraitSide)
+                    .arg(fileName)
+                    .arg(width)
+                    .arg(height)
+                    .toStdString())
+{
+}
+
+void ShowPortrait(gui::Bitmap &picture, const gamedata::CharacterRecord &record, const TLogPalette &palette)
+{
+    picture.SetIndexed8(PortraitSide, PortraitSide, ColourTable(palette), record.data() + Portrait.Offset);
+}
+
+std::uint8_t NearestPaletteIndex(const TLogPalette &palette, QRgb colour)
+{
+    int best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int i = 0; i < static_cast<int>(palette.palPalEntry.size()); ++i) {
+        const TPaletteEntry &entry = palette.palPalEntry[static_cast<std::size_t>(i)];
+        const int dr = qRed(colour) - entry.peRed;
+        const int dg = qGreen(colour) - entry.peGreen;
+        const int db = qBlue(colour) - entry.peBlue;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return static_cast<std::uint8_t>(best);
+}
+
+void StorePortrait(const gui::Bitmap &picture, const TLogPalette &palette, gamedata::CharacterRecord &record)
+{
+    if (picture.Width() != PortraitSide || picture.Height() != PortraitSide)
+        return;
+    const QImage &image = picture.Image();
+    std::uint8_t *portrait = record.data() + Portrait.Offset;
+    const bool ownIndices = picture.PixelDepth() == 8 && image.format() == QImage::Format_Indexed8;
+    for (int row = 0; row < PortraitSide; ++row) {
+        std::uint8_t *out = portrait + row * PortraitSide;
+        if (ownIndices) {
+            std::memcpy(out, image.constScanLine(row), PortraitSide);
+            continue;
+        }
+        for (int column = 0; column < PortraitSide; ++column)
+            out[column] = NearestPaletteIndex(palette, image.pixel(column, row));
+    }
+}
+
+void CheckPortraitSize(const gui::Bitmap &picture, const QString &fileName)
+{
+    if (!picture.Empty() && (picture.Width() != PortraitSide || picture.Height() != PortraitSide))
+        throw EPortraitSize(fileName, picture.Width(), picture.Height());
+}
+
+} // namespace charsmith

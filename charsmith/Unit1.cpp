@@ -1,0 +1,300 @@
+#include "charsmith/Unit1.h"
+
+#include "charsmith/Form1Layout.h"
+#include "charsmith/Portrait.h"
+#include "gamedata/GameFile.h"
+#include "gamedata/NameField.h"
+#include "gui/ErrorBox.h"
+#include "gui/FileListBox.h"
+#include "gui/GameFolder.h"
+#include "gui/KeyPressFilter.h"
+#include "gui/PictureView.h"
+#include "gui/Text1251.h"
+#include "gui/WindowSetup.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace charsmith
+{
+
+namespace
+{
+
+constexpr int NameMaxLength = 15;
+const QString PictureFilter = QStringLiteral("*.bmp|*.bmp");
+
+// Sets the current directory back to the program's folder when a handler ends, however it ends.
+class RestoreCurrentDir
+{
+public:
+    explicit RestoreCurrentDir(const std::string &folder) : m_folder(folder) {}
+    ~RestoreCurrentDir() { platform::SetCurrentDir(m_folder); }
+
+private:
+    const std::string &m_folder;
+};
+
+std::string fileSystemName(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// A digit's value in bases up to 16; 99 for any other character.
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+} // namespace
+
+TForm1::TForm1(std::string programFolder, QWidget *parent)
+    : QWidget(parent), OpenDialog1(gui::FileDialog::Kind::Open, PictureFilter, QString(), this),
+      SaveDialog1(gui::FileDialog::Kind::Save, PictureFilter, QStringLiteral("bmp"), this),
+      FProgramFolder(std::move(programFolder))
+{
+    gui::setUpMainWindow(*this, QStringLiteral("Charsmith by Velmar v.1.2.2"), ClientSize);
+    createControls();
+    connectHandlers();
+    gui::runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    ListBoxFiles = new gui::FileListBox(Panel1);
+    ListBoxFiles->setObjectName(QStringLiteral("ListBoxFiles"));
+    CBCharName = new QComboBox(Panel1);
+    CBCharName->setObjectName(QStringLiteral("CBCharName"));
+    CBCharName->setEditable(false);
+    EditName = new QLineEdit(Panel1);
+    EditName->setObjectName(QStringLiteral("EditName"));
+    EditName->setMaxLength(NameMaxLength);
+
+    for (const ValueLabel &spec : valueLabels()) {
+        auto *label = new QLabel(QString::fromUtf8(spec.caption), Panel1);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->move(gui::unitsToPixels(spec.left), gui::unitsToPixels(spec.top));
+        label->adjustSize();
+        Labels.push_back(label);
+    }
+    for (const ValueEdit &spec : valueEdits()) {
+        auto *edit = new QLineEdit(Panel1);
+        edit->setObjectName(QString::fromLatin1(spec.name));
+        edit->setGeometry(gui::unitsToPixels(spec.left, spec.top, spec.width, 28));
+        ValueEdits.push_back(edit);
+    }
+
+    ImageAvatar = new gui::PictureView(Panel1);
+    ImageAvatar->setObjectName(QStringLiteral("ImageAvatar"));
+    ButtonSaveAvatar = new QPushButton(QStringLiteral("Сохранить"), Panel1);
+    ButtonSaveAvatar->setObjectName(QStringLiteral("ButtonSaveAvatar"));
+    ButtonLoadAvatar = new QPushButton(QStringLiteral("Загрузить"), Panel1);
+    ButtonLoadAvatar->setObjectName(QStringLiteral("ButtonLoadAvatar"));
+    Button1 = new QPushButton(QStringLiteral("Сохранить файл"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+
+    gui::applyGeometry(*this, controlGeometry());
+    gui::setTabOrderByPosition(*Panel1);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
+    connect(CBCharName, &QComboBox::activated, this, gui::guarded([this] { CBCharNameClick(); }));
+    connect(Button1, &QPushButton::clicked, this, gui::guarded([this] { Button1Click(); }));
+    connect(ButtonSaveAvatar, &QPushButton::clicked, this, gui::guarded([this] { ButtonSaveAvatarClick(); }));
+    connect(ButtonLoadAvatar, &QPushButton::clicked, this, gui::guarded([this] { ButtonLoadAvatarClick(); }));
+    auto *filter =
+        new gui::KeyPressFilter([this](QObject *sender, QChar &key) { EditKeyPressValue(sender, key); }, this);
+    for (QLineEdit *edit : ValueEdits)
+        filter->watch(edit);
+}
+
+void TForm1::FormCreate()
+{
+    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QFile::decodeName(FProgramFolder.c_str());
+    TranslitTable = gamedata::LoadTranslitTable("translit");
+    TranslitReverseTable = gamedata::LoadTranslitTable("translit_revers");
+    platform::SetCurrentDir(FProgramFolder);
+    ListBoxFiles->setEntries(gui::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
+    AvatarPalette = LoadPaletteFromResource("AVATAR");
+}
+
+void TForm1::ListBoxFilesClick()
+{
+    CurrentFile.reset();
+    ClearCharacter();
+    CBCharName->clear();
+
+    const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
+    if (!entry)
+        return;
+    std::optional<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
+    if (!opened)
+        return;
+    CurrentFile = std::move(opened->File);
+    std::vector<std::string> listNames;
+    try {
+        listNames = gamedata::ReadCharacterSlots(*CurrentFile, opened->Kind, SlotBuffer);
+    } catch (...) {
+        CurrentFile.reset(); // a file that could not be read whole is never written
+        throw;
+    }
+    for (const std::string &listName : listNames)
+        CBCharName->addItem(gui::fromCp1251(listName.substr(0, listName.find('\0'))));
+    FileKind = opened->Kind;
+    if (CBCharName->count() > 0) {
+        CBCharName->setCurrentIndex(0);
+        CurrentSlot = 0;
+        ShowCharacter();
+    }
+}
+
+void TForm1::CBCharNameClick()
+{
+    const int picked = CBCharName->currentIndex();
+    try {
+        StoreCharacter(CurrentSlot);
+    } catch (...) {
+        // The fields still show slot CurrentSlot; so does the chooser again.
+        CBCharName->setCurrentIndex(CurrentSlot);
+        throw;
+    }
+    ShowCharacter();
+    CurrentSlot = picked;
+}
+
+void TForm1::Button1Click()
+{
+    if (!CurrentFile)
+        return;
+    StoreCharacter(CurrentSlot);
+    gamedata::WriteCharacterSlots(*CurrentFile, FileKind, SlotBuffer);
+    CurrentFile.reset();
+    ClearCharacter();
+    CBCharName->clear();
+}
+
+void TForm1::StoreCharacter(std::int32_t slot)
+{
+    const gamedata::NameField name = gamedata::MakeGameNameField(gui::toCp1251(EditName->text()), TranslitTable);
+    gamedata::CharacterRecord &record = SlotBuffer.at(static_cast<std::size_t>(slot));
+    std::copy(name.begin(), name.end(), record.begin() + gamedata::HeroName.Offset);
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i) {
+        const gamedata::Field field = valueEdits()[i].field;
+        const auto value = static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text()));
+        for (int k = 0; k < field.Size; ++k)
+            record[static_cast<std::size_t>(field.Offset + k)] = static_cast<std::uint8_t>(value >> (8 * k));
+    }
+    StorePortrait(Avatar, AvatarPalette, record);
+}
+
+void TForm1::ShowCharacter()
+{
+    const int slot = CBCharName->currentIndex();
+    if (slot < 0)
+        return;
+    const gamedata::CharacterRecord &record = SlotBuffer.at(static_cast<std::size_t>(slot));
+    std::string name(reinterpret_cast<const char *>(record.data()) + gamedata::HeroName.Offset,
+                     gamedata::HeroName.Size);
+    gamedata::ApplyTranslit(TranslitReverseTable, name, true);
+    EditName->setText(gui::fromCp1251(name.substr(0, name.find('\0'))));
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i) {
+        const gamedata::Field field = valueEdits()[i].field;
+        std::uint32_t value = 0;
+        for (int k = 0; k < field.Size; ++k)
+            value |= std::uint32_t{record[static_cast<std::size_t>(field.Offset + k)]} << (8 * k);
+        ValueEdits[i]->setText(QString::number(value));
+    }
+    ShowPortrait(Avatar, record, AvatarPalette);
+    showPicture();
+}
+
+void TForm1::ClearCharacter()
+{
+    EditName->clear();
+    for (QLineEdit *edit : ValueEdits)
+        edit->clear();
+}
+
+void TForm1::EditKeyPressValue(QObject *, QChar &key)
+{
+    if (key != QChar(8) && (key < QLatin1Char('0') || key > QLatin1Char('9')))
+        key = QChar(0);
+}
+
+void TForm1::ButtonSaveAvatarClick()
+{
+    const RestoreCurrentDir restore(FProgramFolder);
+    if (Avatar.Empty() || !SaveDialog1.Execute())
+        return;
+    Avatar.SaveToFile(fileSystemName(SaveDialog1.FileName));
+}
+
+void TForm1::ButtonLoadAvatarClick()
+{
+    const RestoreCurrentDir restore(FProgramFolder);
+    if (Avatar.Empty() || !OpenDialog1.Execute())
+        return;
+    gui::Bitmap picture;
+    picture.LoadFromFile(fileSystemName(OpenDialog1.FileName));
+    CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());
+    Avatar = std::move(picture);
+    showPicture();
+}
+
+void TForm1::showPicture()
+{
+    ImageAvatar->setPicture(Avatar.Image());
+}
+
+std::int32_t TForm1::ParseEditValue(const QString &text)
+{
+    const std::string s = text.toStdString(); // non-ASCII characters are never digits
+    std::size_t at = s.find_first_not_of(' ');
+    if (at == std::string::npos)
+        return 0;
+    bool negative = false;
+    if (s[at] == '-' || s[at] == '+')
+        negative = s[at++] == '-';
+    int base = 10;
+    if (at < s.size() && (s[at] == '$' || s[at] == 'x' || s[at] == 'X')) {
+        base = 16;
+        at += 1;
+    } else if (s.compare(at, 2, "0x") == 0 || s.compare(at, 2, "0X") == 0) {
+        base = 16;
+        at += 2;
+    }
+    // Reading stops before a digit that could overflow the 32 bits.
+    const std::int64_t limit = base == 10 ? 214748364 : 268435455;
+    std::int64_t value = 0;
+    bool anyDigit = false;
+    for (; at < s.size() && digitValue(s[at]) < base && value <= limit; ++at) {
+        value = value * base + digitValue(s[at]);
+        anyDigit = true;
+    }
+    // Only a text read to its end is negated; otherwise the digits read so far count.
+    const bool readToEnd = anyDigit && at == s.size();
+    return static_cast<std::int32_t>(readToEnd && negative ? -value : value);
+}
+
+} // namespace charsmith

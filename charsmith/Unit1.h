@@ -1,0 +1,89 @@
+#pragma once
+// The character editor's window: the file list, the character chooser, the name and
+// value edits, the portrait with its export and import, and the save button.
+#include "charsmith/LoadPalette.h"
+#include "foundation/FileStreamEX.h"
+#include "gamedata/CharacterRecord.h"
+#include "gamedata/Translit.h"
+#include "gui/Bitmap.h"
+#include "gui/FileDialog.h"
+#include "platform/Paths.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace gui
+{
+class FileListBox;
+class PictureView;
+} // namespace gui
+
+namespace charsmith
+{
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // `programFolder` (ending with the separator) is where the game files are looked for.
+    explicit TForm1(std::string programFolder = platform::ProgramFolder(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Event handlers.
+    void FormCreate();
+    void ListBoxFilesClick();
+    void CBCharNameClick();
+    void Button1Click();
+    void EditKeyPressValue(QObject *sender, QChar &key);
+    void ButtonSaveAvatarClick();
+    void ButtonLoadAvatarClick();
+
+    // Window to record: refuses an over-long name before anything of the slot changes.
+    void StoreCharacter(std::int32_t slot);
+    // Record to window, for the chooser's selected entry.
+    void ShowCharacter();
+    // Empties the name and value edits; the portrait stays.
+    void ClearCharacter();
+
+    // Lenient number reading: never fails, stops at the first character that is no digit.
+    static std::int32_t ParseEditValue(const QString &text);
+
+private:
+    void createControls();
+    void connectHandlers();
+    void showPicture();
+
+    QFrame *Panel1;
+    gui::FileListBox *ListBoxFiles;
+    QLineEdit *EditName;
+    QPushButton *Button1;
+    QComboBox *CBCharName;
+    std::vector<QLineEdit *> ValueEdits; // in the order of valueEdits()
+    std::vector<QLabel *> Labels;
+    gui::PictureView *ImageAvatar;
+    QPushButton *ButtonSaveAvatar;
+    QPushButton *ButtonLoadAvatar;
+    gui::FileDialog OpenDialog1;
+    gui::FileDialog SaveDialog1;
+
+    const std::string FProgramFolder;
+    std::unique_ptr<TFileStreamEX> CurrentFile;
+    std::uint8_t FileKind = 0;
+    std::int32_t CurrentSlot = 0;
+    gamedata::SlotArray SlotBuffer{};
+    gamedata::TranslitTableType TranslitTable;
+    gamedata::TranslitTableType TranslitReverseTable;
+    TLogPalette AvatarPalette; // all black until loaded
+    gui::Bitmap Avatar;        // the picture ImageAvatar shows
+};
+
+} // namespace charsmith

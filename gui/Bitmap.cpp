@@ -1,0 +1,102 @@
+#include "gui/Bitmap.h"
+
+#include "gui/BmpWriter.h"
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace gui
+{
+
+namespace
+{
+
+constexpr int FileHeaderSize = 14;
+constexpr int CoreHeaderSize = 12; // the old OS/2 header: 16-bit width and height
+// Far above any picture the programs exchange; a larger file is not taken for one.
+constexpr std::int64_t MaxFileSize = 64 * 1024 * 1024;
+
+struct BmpHeaderFacts {
+    int planes;
+    int bitsPerPixel;
+};
+
+quint16 u16At(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(bytes.constData()) + offset);
+}
+
+// Plane count and bit depth from the information header; raises EInvalidGraphic for a
+// file too short to hold them or without the "BM" mark.
+BmpHeaderFacts inspectHeader(const QByteArray &bytes)
+{
+    if (bytes.size() < FileHeaderSize + 4 || !bytes.startsWith("BM"))
+        throw platform::EInvalidGraphic();
+    const quint32 infoSize = qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData()) + 14);
+    const int planesAt = infoSize == CoreHeaderSize ? 22 : 26;
+    if (bytes.size() < planesAt + 4)
+        throw platform::EInvalidGraphic();
+    return {u16At(bytes, planesAt), u16At(bytes, planesAt + 2)};
+}
+
+QByteArray readWholeFile(const std::string &path)
+{
+    platform::TFileStream file(path, platform::fmOpenRead | platform::fmShareDenyWrite);
+    const std::int64_t size = file.Size();
+    if (size > MaxFileSize)
+        throw platform::EInvalidGraphic();
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    if (size > 0 && file.Read(bytes.data(), static_cast<std::int32_t>(size)) != size)
+        throw platform::EReadError(file.FullPath(), platform::SystemErrorText(file.LastError()));
+    return bytes;
+}
+
+} // namespace
+
+void Bitmap::SetIndexed8(int width, int height, const QList<QRgb> &colours, const unsigned char *pixels)
+{
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.scanLine(row), pixels + static_cast<std::ptrdiff_t>(row) * width,
+                    static_cast<std::size_t>(width));
+    m_image = std::move(image);
+    m_depth = 8;
+}
+
+void Bitmap::LoadFromFile(const std::string &path)
+{
+    const QByteArray bytes = readWholeFile(path);
+    if (bytes.isEmpty()) {
+        m_image = QImage();
+        m_depth = 0;
+        return;
+    }
+    const BmpHeaderFacts facts = inspectHeader(bytes);
+    QImage image;
+    if (facts.planes != 1 || !image.loadFromData(bytes, "BMP"))
+        throw platform::EInvalidGraphic();
+    m_image = std::move(image);
+    m_depth = facts.bitsPerPixel;
+}
+
+void Bitmap::SaveToFile(const std::string &path) const
+{
+    QByteArray bytes;
+    if (m_image.format() == QImage::Format_Indexed8) {
+        bytes = encodeIndexed8Bmp(m_image);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        m_image.save(&buffer, "BMP");
+    }
+    platform::TFileStream file(path, platform::fmCreate);
+    if (file.Write(bytes.constData(), static_cast<std::int32_t>(bytes.size())) != bytes.size())
+        throw platform::EWriteError(file.FullPath(), platform::SystemErrorText(file.LastError()));
+}
+
+} // namespace gui

@@ -1,0 +1,40 @@
+#pragma once
+// A picture as the windows hold it: empty (width 0) or an image with the bit depth of
+// the file it came from.
+#include <QImage>
+
+#include <string>
+
+namespace gui
+{
+
+class Bitmap
+{
+public:
+    bool Empty() const { return m_image.width() == 0; }
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+    // Bits per pixel: the file's for a picture read from one, 8 for an indexed picture made here.
+    int PixelDepth() const { return m_depth; }
+    const QImage &Image() const { return m_image; }
+
+    // Makes this an 8-bit picture of `width` x `height` with the colour table `colours`
+    // and pixel values `pixels`, row by row from the top.
+    void SetIndexed8(int width, int height, const QList<QRgb> &colours, const unsigned char *pixels);
+
+    // Reads a BMP file. An empty file gives an empty picture. A file that does not start
+    // with "BM", has a plane count other than 1, or that Qt's reader rejects raises
+    // EInvalidGraphic; one that cannot be opened raises EFOpenError. The file is held
+    // against writers while it is read. On an error the picture stays as it was.
+    void LoadFromFile(const std::string &path);
+
+    // Writes the picture as a BMP file: 8-bit pictures with our own writer, others with
+    // Qt's. A file that cannot be created raises EFCreateError, a failed write EWriteError.
+    void SaveToFile(const std::string &path) const;
+
+private:
+    QImage m_image;
+    int m_depth = 0;
+};
+
+} // namespace gui

@@ -1,0 +1,63 @@
+#include "gui/FileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace gui
+{
+
+namespace
+{
+FileDialog::Answerer &currentAnswerer()
+{
+    static FileDialog::Answerer answerer;
+    return answerer;
+}
+
+// "description|pattern" as Qt writes a name filter: "description (pattern)".
+QString qtNameFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    return parts.size() == 2 ? parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')') : filter;
+}
+} // namespace
+
+FileDialog::FileDialog(Kind kind, const QString &filter, const QString &defaultSuffix, QWidget *parent)
+    : m_kind(kind), m_filter(filter), m_defaultSuffix(defaultSuffix), m_parent(parent)
+{
+}
+
+void FileDialog::setAnswerer(Answerer answerer)
+{
+    currentAnswerer() = std::move(answerer);
+}
+
+bool FileDialog::Execute()
+{
+    const std::optional<QString> chosen = currentAnswerer() ? currentAnswerer()(*this) : runQtDialog();
+    if (!chosen)
+        return false;
+    FileName = *chosen;
+    if (m_kind == Kind::Save && !m_defaultSuffix.isEmpty() && QFileInfo(FileName).suffix().isEmpty())
+        FileName += QLatin1Char('.') + m_defaultSuffix;
+    return true;
+}
+
+std::optional<QString> FileDialog::runQtDialog() const
+{
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(m_kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(qtNameFilter(m_filter));
+    dialog.setDefaultSuffix(m_defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDirectory(FileName.isEmpty() ? InitialDir : QFileInfo(FileName).absolutePath());
+    if (!FileName.isEmpty())
+        dialog.selectFile(QFileInfo(FileName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace gui

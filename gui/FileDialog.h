@@ -1,0 +1,48 @@
+#pragma once
+// A file dialog that keeps its settings and its last chosen name between uses. Tests
+// answer every dialog through an answerer instead of showing one.
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace gui
+{
+
+class FileDialog
+{
+public:
+    enum class Kind { Open, Save };
+
+    // `filter` as "description|pattern"; `defaultSuffix` is appended to a typed name
+    // without one. Saving never asks before replacing a file; opening accepts a name
+    // that does not exist.
+    FileDialog(Kind kind, const QString &filter, const QString &defaultSuffix, QWidget *parent);
+
+    // Runs the dialog; true when the user accepted, FileName then holding the choice.
+    bool Execute();
+
+    QString InitialDir;
+    QString FileName;
+
+    Kind kind() const { return m_kind; }
+    const QString &filter() const { return m_filter; }
+    const QString &defaultSuffix() const { return m_defaultSuffix; }
+
+    // Answers every dialog in place of the user: the chosen path, or nothing for a
+    // cancel. nullptr shows real dialogs again.
+    using Answerer = std::function<std::optional<QString>(const FileDialog &dialog)>;
+    static void setAnswerer(Answerer answerer);
+
+private:
+    std::optional<QString> runQtDialog() const;
+
+    Kind m_kind;
+    QString m_filter;
+    QString m_defaultSuffix;
+    QWidget *m_parent;
+};
+
+} // namespace gui

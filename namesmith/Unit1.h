@@ -1,0 +1,60 @@
+#pragma once
+// The party renamer's window: the file list, the seven name edits and the save button.
+#include "foundation/FileStreamEX.h"
+#include "gamedata/CharacterRecord.h"
+#include "gamedata/Translit.h"
+#include "platform/Paths.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+namespace gui
+{
+class FileListBox;
+}
+
+namespace namesmith
+{
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // `programFolder` (ending with the separator) is where the game files are looked for.
+    explicit TForm1(std::string programFolder = platform::ProgramFolder(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Event handlers.
+    void FormCreate();
+    void ListBoxFilesClick();
+    void Button1Click();
+
+    // The 16-byte field of name i, from the text the save takes for it.
+    gamedata::NameField MakeNameField(int i) const;
+
+private:
+    void createControls();
+    void setEditsEnabled(bool enabled);
+    void clearEdits();
+
+    QFrame *Panel1;
+    gui::FileListBox *ListBoxFiles;
+    std::array<QLineEdit *, gamedata::SlotCount> NameEdits; // EditChar1 to EditChar6, EditCompanion
+    QPushButton *Button1;
+
+    const std::string FProgramFolder;
+    std::unique_ptr<TFileStreamEX> CurrentFile;
+    std::uint8_t FileKind = 0;
+    std::array<std::string, gamedata::SlotCount> PartyNames; // Windows text
+    gamedata::TranslitTableType TranslitTable;
+    gamedata::TranslitTableType TranslitReverseTable;
+};
+
+} // namespace namesmith
