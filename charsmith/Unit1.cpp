@@ -10,6 +10,7 @@
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
 #include "gui/Text1251.h"
+#include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
 
 #include <QComboBox>
@@ -87,7 +88,7 @@ void TForm1::createControls()
     CBCharName->setEditable(false);
     EditName = new QLineEdit(Panel1);
     EditName->setObjectName(QStringLiteral("EditName"));
-    EditName->setMaxLength(NameMaxLength);
+    gui::limitTyping(*EditName, NameMaxLength);
 
     for (const ValueLabel &spec : valueLabels()) {
         auto *label = new QLabel(QString::fromUtf8(spec.caption), Panel1);

@@ -7,6 +7,7 @@
 #include "gui/GameFolder.h"
 #include "gui/Geometry.h"
 #include "gui/Text1251.h"
+#include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
 
 #include <QFrame>
@@ -62,7 +63,7 @@ void TForm1::createControls()
     for (std::size_t i = 0; i < NameEdits.size(); ++i) {
         NameEdits[i] = new QLineEdit(Panel1);
         NameEdits[i]->setObjectName(QString::fromLatin1(kEditNames[i]));
-        NameEdits[i]->setMaxLength(NameMaxLength);
+        gui::limitTyping(*NameEdits[i], NameMaxLength);
         NameEdits[i]->setEnabled(false);
     }
     Button1 = new QPushButton(QStringLiteral("Save File"), Panel1);

@@ -7,6 +7,7 @@
 #include "namesmith/Unit1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString program = QString::fromLocal8Bit(argv[1]);
+    // The window makes its game folder the current directory, so resolve the output first.
+    const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     QApplication::setApplicationDisplayName(program);
     QTemporaryDir folder;
     demo::makeDemoFolder(folder.path().toStdString());
@@ -54,7 +57,7 @@ int main(int argc, char *argv[])
     }
     window->show();
     pickFirstSavedGame(*window);
-    if (!window->grab().save(QString::fromLocal8Bit(argv[2]))) {
+    if (!window->grab().save(output)) {
         std::cerr << "cannot write " << argv[2] << '\n';
         return 1;
     }

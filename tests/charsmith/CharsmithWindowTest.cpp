@@ -1,0 +1,264 @@
+#include "CharsmithFixture.h"
+#include "FailingIo.h"
+#include "gui/Text1251.h"
+#include "platform/CodePage1251.h"
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+
+#include <QTest>
+
+namespace
+{
+
+constexpr std::size_t FirstRecord = 100;
+constexpr std::size_t RecordSize = gamedata::RecordSize;
+
+std::size_t recordAt(int slot)
+{
+    return FirstRecord + static_cast<std::size_t>(slot) * RecordSize;
+}
+
+QStringList entries(const QListWidget &list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
+
+QStringList chooserEntries(const QComboBox &chooser)
+{
+    QStringList texts;
+    for (int i = 0; i < chooser.count(); ++i)
+        texts.append(chooser.itemText(i));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(CharsmithWindow, ListsCharacterFilesThenSavedGamesSubfoldersFirst)
+{
+    for (const char *name : {"PARTY/B.CHR", "a.chr", "Z.GAM", "SAVES/S.GAM", "X.TXT", "DEEP/SUB/C.CHR", "PARTY/N.GAM"})
+        folder.write(name, {});
+    open();
+    EXPECT_EQ(entries(files()), (QStringList{"PARTY/B.CHR", "a.chr", "PARTY/N.GAM", "SAVES/S.GAM", "Z.GAM"}));
+    EXPECT_FALSE(files().selectedEntry().has_value());
+    EXPECT_EQ(form->windowTitle(), "Charsmith by Velmar v.1.2.2");
+    EXPECT_EQ(form->size(), QSize(399, 398));
+}
+
+TEST_F(CharsmithWindow, TabMovesInReadingOrder)
+{
+    open();
+    QStringList expected{"ListBoxFiles", "CBCharName", "EditName"};
+    const char *rows[][2] = {{"CR", "SN"}, {"WD", "AC"}, {"CH", "CL"},    {"DX", "AV"},   {"AG", "NE"},
+                             {"IN", "CU"}, {"ST", "VI"}, {"LP", nullptr}, {"AP", nullptr}};
+    for (const auto &row : rows)
+        for (const char *code : row)
+            if (code)
+                expected << QStringLiteral("Edit%1").arg(code) + '2' << QStringLiteral("Edit%1").arg(code) + '1';
+    expected << "ButtonSaveAvatar"
+             << "ButtonLoadAvatar"
+             << "Button1";
+    EXPECT_EQ(tabOrderFrom(files()), expected);
+}
+
+TEST_F(CharsmithWindow, OpeningAndSavingWithoutChangeLeavesEveryByte)
+{
+    const Bytes game = savedGame(FirstRecord, 3);
+    Bytes hero = characterRecord(9, "\xCE\x4F\x50\xC8\x43"); // БОРИС in the game's encoding
+    hero.resize(1800, 0x5A);
+    const std::string gamePath = folder.write("S.GAM", game);
+    const std::string heroPath = folder.write("HERO.CHR", hero);
+    open();
+
+    choose("S.GAM");
+    EXPECT_EQ(chooserEntries(chooser()), (QStringList{"HERO0", "HERO1", "HERO2"}));
+    EXPECT_EQ(control("EditName").text(), "НЕRО0");
+    EXPECT_EQ(control("EditCR1").text(), QString::number(game[recordAt(0) + 52]));
+    EXPECT_EQ(control("EditCR2").text(), QString::number(game[recordAt(0) + 53]));
+    EXPECT_EQ(control("EditAP2").text(), QString::number(game[recordAt(0) + 100] | game[recordAt(0) + 101] << 8));
+    save();
+    EXPECT_EQ(readFileBytes(gamePath), game);
+    EXPECT_EQ(chooser().count(), 0);
+    EXPECT_EQ(control("EditName").text(), "");
+
+    choose("HERO.CHR");
+    EXPECT_EQ(chooserEntries(chooser()), QStringList{gui::fromCp1251("\xCE\x4F\x50\xC8\x43")}); // as stored
+    EXPECT_EQ(control("EditName").text(), "БОРИС");
+    save();
+    EXPECT_EQ(readFileBytes(heroPath), hero);
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_F(CharsmithWindow, EditsSurviveSwitchingAndTheSaveWritesEveryPresentSlot)
+{
+    Bytes game = savedGame(FirstRecord, 4);
+    const std::string path = folder.write("S.GAM", game);
+    open();
+    choose("S.GAM");
+    retype(control("EditName"), QStringLiteral("борис"));
+    retype(control("EditCR1"), QStringLiteral("300"));
+    retype(control("EditLP1"), QStringLiteral("70000"));
+    retype(control("EditVI2"), QString());
+    retype(control("EditAP2"), QStringLiteral("9999999999"));
+    pickWithKeyboard(chooser(), 2);
+    retype(control("EditSN1"), QStringLiteral("7"));
+    pickWithKeyboard(chooser(), 0);
+    EXPECT_EQ(control("EditName").text(), "БОРИС");
+    EXPECT_EQ(control("EditCR1").text(), "44");
+    EXPECT_EQ(control("EditLP1").text(), "4464");
+    EXPECT_EQ(control("EditVI2").text(), "0");
+    EXPECT_EQ(control("EditAP2").text(), "51711");
+    save();
+
+    putBytes(game, recordAt(0) + 16, nameField("\xCE\x4F\x50\xC8\x43"));
+    game[recordAt(0) + 52] = 44;
+    putBytes(game, recordAt(0) + 94, {0x70, 0x11});
+    game[recordAt(0) + 92] = 0;
+    putBytes(game, recordAt(0) + 100, {0xFF, 0xC9});
+    game[recordAt(2) + 73] = 7;
+    EXPECT_EQ(readFileBytes(path), game);
+}
+
+TEST_F(CharsmithWindow, ChoosingAFileAgainDropsUnsavedEdits)
+{
+    const Bytes game = savedGame(FirstRecord, 2);
+    const std::string path = folder.write("S.GAM", game);
+    open();
+    choose("S.GAM");
+    retype(control("EditCR1"), QStringLiteral("1"));
+    pickWithKeyboard(chooser(), 1);
+    choose("S.GAM");
+    EXPECT_EQ(control("EditCR1").text(), QString::number(game[recordAt(0) + 52]));
+    save();
+    EXPECT_EQ(readFileBytes(path), game);
+}
+
+TEST_F(CharsmithWindow, ValueEditsTakeOnlyDigitsAndEditingKeys)
+{
+    folder.write("HERO.CHR", characterRecord(1, "A"));
+    open();
+    choose("HERO.CHR");
+    QLineEdit &edit = control("EditLP1");
+    retype(edit, QStringLiteral("1a -2+x 3"));
+    EXPECT_EQ(edit.text(), "123");
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, QStringLiteral("9"));
+    EXPECT_EQ(edit.text(), "93");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); // a control character: swallowed
+    EXPECT_EQ(edit.text(), "93");
+    typeText(control("EditName"), QStringLiteral("x 1"));
+    EXPECT_EQ(control("EditName").text(), "Аx 1"); // the game's A shows as the Cyrillic А
+}
+
+TEST_F(CharsmithWindow, SavedGameWithoutCharactersListsNoneAndSaveWritesNothing)
+{
+    const Bytes game = savedGame(FirstRecord, 0);
+    const std::string path = folder.write("S.GAM", game);
+    open();
+    choose("S.GAM");
+    EXPECT_EQ(chooser().count(), 0);
+    save();
+    EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_NO_THROW(platform::TFileStream(path, platform::fmOpenReadWrite)); // closed again
+    save();                                                                  // no file open: nothing, and no message
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_F(CharsmithWindow, ShortCharacterFileBecomesOneWholeRecord)
+{
+    const std::string path = folder.write("HERO.CHR", bytesOf("TINY"));
+    open();
+    choose("HERO.CHR");
+    EXPECT_EQ(chooser().count(), 1);
+    save();
+    Bytes expected(RecordSize, 0);
+    putBytes(expected, 0, bytesOf("TINY"));
+    EXPECT_EQ(readFileBytes(path), expected);
+}
+
+TEST_F(CharsmithWindow, FileInUseGivesTheOpenErrorAndNoFileIsOpen)
+{
+    const std::string path = folder.write("S.GAM", savedGame(FirstRecord, 2));
+    folder.write("HERO.CHR", characterRecord(1, "A"));
+    open();
+    choose("HERO.CHR");
+    platform::TFileStream holder(path, platform::fmOpenReadWrite);
+    choose("S.GAM");
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot open file \"" + path +
+                                                               "\". The file is in use by another program.")});
+    EXPECT_EQ(chooser().count(), 0);
+    EXPECT_EQ(control("EditName").text(), "");
+    save();
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_F(CharsmithWindow, OverLongNameIsRefusedBeforeAnythingIsStoredOrWritten)
+{
+    const Bytes game = savedGame(FirstRecord, 3);
+    const std::string path = folder.write("S.GAM", game);
+    open();
+    choose("S.GAM");
+    retype(control("EditCR1"), QStringLiteral("5"));
+    retype(control("EditName"), QStringLiteral("ЫЫЫЫЫЫЫЫЫ"));
+    const QString refusal =
+        QStringLiteral("The name \"ЫЫЫЫЫЫЫЫЫ\" takes 18 bytes in the game's encoding; at most 16 fit.");
+
+    save();
+    EXPECT_EQ(takeErrors(), QStringList{refusal});
+    EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_THROW(platform::TFileStream(path, platform::fmOpenReadWrite), platform::EFOpenError); // still open
+
+    pickWithKeyboard(chooser(), 1);
+    EXPECT_EQ(takeErrors(), QStringList{refusal});
+    EXPECT_EQ(chooser().currentIndex(), 0);
+    EXPECT_EQ(control("EditCR1").text(), "5");
+
+    retype(control("EditName"), QStringLiteral("ЫЫЫЫЫЫЫЫ"));
+    save();
+    Bytes expected = game;
+    putBytes(expected, recordAt(0) + 16, bytesOf("\xD0'\xD0'\xD0'\xD0'\xD0'\xD0'\xD0'\xD0'"));
+    expected[recordAt(0) + 52] = 5;
+    EXPECT_EQ(readFileBytes(path), expected);
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_F(CharsmithWindow, FailedWriteIsReportedAndASecondSaveWritesAgain)
+{
+    const Bytes game = savedGame(FirstRecord, 3);
+    const std::string path = folder.write("S.GAM", game);
+    open();
+    choose("S.GAM");
+    retype(control("EditCR1"), QStringLiteral("5"));
+    {
+        FailingIo io(FailingIo::What::Writes, RecordSize + 10, ENOSPC);
+        save();
+    }
+    EXPECT_EQ(takeErrors(),
+              QStringList{QString::fromStdString("Cannot write file \"" + path + "\". No space left on device.")});
+    EXPECT_EQ(chooser().count(), 3);
+    EXPECT_EQ(control("EditCR1").text(), "5");
+    save();
+    Bytes expected = game;
+    expected[recordAt(0) + 52] = 5;
+    EXPECT_EQ(readFileBytes(path), expected);
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_F(CharsmithWindow, ReadErrorWhileOpeningClosesTheFileAndLeavesTheWindowEmpty)
+{
+    const std::string path = folder.write("S.GAM", savedGame(FirstRecord, 3));
+    open();
+    {
+        FailingIo io(FailingIo::What::Reads, 4 + RecordSize);
+        choose("S.GAM");
+    }
+    EXPECT_EQ(takeErrors(),
+              QStringList{QString::fromStdString("Cannot read file \"" + path + "\". Input/output error.")});
+    EXPECT_EQ(chooser().count(), 0);
+    EXPECT_NO_THROW(platform::TFileStream(path, platform::fmOpenReadWrite));
+}

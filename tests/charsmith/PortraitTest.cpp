@@ -1,0 +1,224 @@
+#include "CharsmithFixture.h"
+#include "platform/Paths.h"
+#include "platform/Resources.h"
+
+#include <QImage>
+
+namespace
+{
+
+constexpr std::size_t PortraitAt = gamedata::Portrait.Offset;
+
+// The palette straight from the built-in resource, as colours.
+QRgb paletteColour(int index)
+{
+    const std::string_view bytes = platform::FindResourceBytes("DATA", "AVATAR");
+    const auto at = static_cast<std::size_t>(3 * index);
+    return qRgb(static_cast<std::uint8_t>(bytes[at]), static_cast<std::uint8_t>(bytes[at + 1]),
+                static_cast<std::uint8_t>(bytes[at + 2]));
+}
+
+// The 2102-byte file of a portrait, laid out field by field.
+Bytes expectedPortraitFile(const Bytes &record)
+{
+    Bytes file = {'B', 'M'};
+    const auto u32 = [&](std::uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            file.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    };
+    const auto u16 = [&](std::uint16_t v) {
+        file.push_back(static_cast<std::uint8_t>(v));
+        file.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    u32(2102), u32(0), u32(1078);
+    u32(40), u32(32), u32(32), u16(1), u16(8), u32(0), u32(1024), u32(0), u32(0), u32(256), u32(0);
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = paletteColour(i);
+        file.insert(file.end(), {static_cast<std::uint8_t>(qBlue(colour)), static_cast<std::uint8_t>(qGreen(colour)),
+                                 static_cast<std::uint8_t>(qRed(colour)), 0});
+    }
+    for (int row = 31; row >= 0; --row) {
+        const auto start =
+            record.begin() + static_cast<std::ptrdiff_t>(PortraitAt + 32 * static_cast<std::size_t>(row));
+        file.insert(file.end(), start, start + 32);
+    }
+    return file;
+}
+
+class PortraitExchange : public CharsmithWindow
+{
+protected:
+    std::vector<gui::FileDialog::Kind> asked;
+    std::optional<QString> answer;
+    Bytes hero = characterRecord(3, "HERO");
+    std::string heroPath;
+
+    void SetUp() override
+    {
+        CharsmithWindow::SetUp();
+        for (int i = 0; i < 1024; ++i)
+            hero[PortraitAt + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 256);
+        heroPath = folder.write("HERO.CHR", hero);
+        gui::FileDialog::setAnswerer([this](const gui::FileDialog &dialog) {
+            asked.push_back(dialog.kind());
+            EXPECT_EQ(dialog.filter(), "*.bmp|*.bmp");
+            EXPECT_EQ(dialog.InitialDir.toStdString(), folder.path());
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        gui::FileDialog::setAnswerer(nullptr);
+        CharsmithWindow::TearDown();
+    }
+    void exportTo(const QString &path)
+    {
+        answer = path;
+        clickButton(button("ButtonSaveAvatar"));
+    }
+    void importFrom(const QString &path)
+    {
+        answer = path;
+        clickButton(button("ButtonLoadAvatar"));
+    }
+    QString inFolder(const char *name) const { return QString::fromStdString(folder.path() + name); }
+    const QImage &shown() { return control<gui::PictureView>("ImageAvatar").picture(); }
+};
+
+} // namespace
+
+TEST_F(PortraitExchange, ShowsTheRecordsPixelsInThePaletteColours)
+{
+    open();
+    choose("HERO.CHR");
+    ASSERT_EQ(shown().size(), QSize(32, 32));
+    EXPECT_EQ(shown().pixelIndex(5, 1), 37);
+    EXPECT_EQ(shown().pixel(5, 1), paletteColour(37));
+    EXPECT_EQ(shown().pixel(0, 0), qRgb(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(shown().pixel(31, 5), qRgb(0xFF, 0x00, 0xFF)); // index 191
+}
+
+TEST_F(PortraitExchange, ExportGivesThe2102ByteFileAndImportingItBackChangesNothing)
+{
+    open();
+    choose("HERO.CHR");
+    ::chdir("/");
+    exportTo(inFolder("face"));
+    EXPECT_EQ(platform::GetCurrentDir() + "/", folder.path());
+    EXPECT_EQ(readFileBytes(folder.path() + "face.bmp"), expectedPortraitFile(hero));
+
+    importFrom(inFolder("face.bmp"));
+    save();
+    EXPECT_EQ(readFileBytes(heroPath), hero);
+
+    // After the save cleared the window the portrait is still there to export.
+    exportTo(inFolder("again.bmp"));
+    EXPECT_EQ(readFileBytes(folder.path() + "again.bmp"), expectedPortraitFile(hero));
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_F(PortraitExchange, TrueColourPictureIsStoredAsTheNearestPaletteColours)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(0xF3, 0xC3, 0xA2), qRgb(0xFF, 0x00, 0xFF)};
+    const std::uint8_t indices[] = {78, 32, 35, 0};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixel(x, y, colours[(x + y) % 4]);
+    ASSERT_TRUE(picture.save(inFolder("true.bmp"), "BMP"));
+    open();
+    choose("HERO.CHR");
+    importFrom(inFolder("true.bmp"));
+    EXPECT_EQ(shown().pixel(1, 0), qRgb(0, 0, 0));
+    save();
+    Bytes expected = hero;
+    for (std::size_t y = 0; y < 32; ++y)
+        for (std::size_t x = 0; x < 32; ++x)
+            expected[PortraitAt + 32 * y + x] = indices[(x + y) % 4];
+    EXPECT_EQ(readFileBytes(heroPath), expected);
+}
+
+TEST_F(PortraitExchange, EightBitPictureWithItsOwnColoursStoresItsPixelValues)
+{
+    QImage picture(32, 32, QImage::Format_Indexed8);
+    QList<QRgb> grey;
+    for (int i = 0; i < 256; ++i)
+        grey.append(qRgb(i, i, i));
+    picture.setColorTable(grey);
+    picture.fill(200);
+    picture.setPixel(3, 4, 17);
+    ASSERT_TRUE(picture.save(inFolder("grey.bmp"), "BMP"));
+    open();
+    choose("HERO.CHR");
+    importFrom(inFolder("grey.bmp"));
+    EXPECT_EQ(shown().pixel(0, 0), qRgb(200, 200, 200));
+    save();
+    Bytes expected = hero;
+    std::fill(expected.begin() + PortraitAt, expected.end(), 200);
+    expected[PortraitAt + 4 * 32 + 3] = 17;
+    EXPECT_EQ(readFileBytes(heroPath), expected);
+}
+
+TEST_F(PortraitExchange, PictureOfAnotherSizeIsRefusedAndThePortraitStays)
+{
+    QImage big(64, 48, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    ASSERT_TRUE(big.save(inFolder("big.bmp"), "BMP"));
+    folder.write("text.bmp", bytesOf("not a picture"));
+    open();
+    choose("HERO.CHR");
+    importFrom(inFolder("big.bmp"));
+    importFrom(inFolder("text.bmp"));
+    importFrom(inFolder("missing.bmp"));
+    EXPECT_EQ(takeErrors(),
+              (QStringList{
+                  QStringLiteral("The portrait must be 32 by 32 pixels; \"big.bmp\" is 64 by 48."),
+                  QStringLiteral("Bitmap image is not valid."),
+                  QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(inFolder("missing.bmp"))}));
+    EXPECT_EQ(shown().size(), QSize(32, 32));
+    EXPECT_EQ(platform::GetCurrentDir() + "/", folder.path());
+    save();
+    EXPECT_EQ(readFileBytes(heroPath), hero);
+}
+
+TEST_F(PortraitExchange, EmptyFileLeavesNoPictureAndTheButtonsOpenNoDialogUntilTheNextShow)
+{
+    folder.write("empty.bmp", {});
+    open();
+    choose("HERO.CHR");
+    importFrom(inFolder("empty.bmp"));
+    EXPECT_TRUE(shown().isNull());
+    asked.clear();
+    exportTo(inFolder("x.bmp"));
+    importFrom(inFolder("x.bmp"));
+    EXPECT_TRUE(asked.empty());
+    retype(control("EditCR1"), QStringLiteral("1"));
+    save();
+    Bytes expected = hero;
+    expected[52] = 1;
+    EXPECT_EQ(readFileBytes(heroPath), expected);
+}
+
+TEST_F(PortraitExchange, BeforeAnyPortraitNeitherButtonOpensADialogButTheFolderIsSetBack)
+{
+    open();
+    ::chdir("/");
+    exportTo(inFolder("x.bmp"));
+    ::chdir("/");
+    importFrom(inFolder("x.bmp"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(platform::GetCurrentDir() + "/", folder.path());
+    EXPECT_FALSE(fileExists(folder.path() + "x.bmp"));
+}
+
+TEST_F(PortraitExchange, CancelledDialogsChangeNothing)
+{
+    open();
+    choose("HERO.CHR");
+    answer.reset();
+    clickButton(button("ButtonSaveAvatar"));
+    clickButton(button("ButtonLoadAvatar"));
+    EXPECT_EQ(asked, (std::vector<gui::FileDialog::Kind>{gui::FileDialog::Kind::Save, gui::FileDialog::Kind::Open}));
+    EXPECT_EQ(shown().size(), QSize(32, 32));
+    EXPECT_TRUE(takeErrors().isEmpty());
+}

@@ -1,0 +1,148 @@
+#include "gui/Bitmap.h"
+#include "TempFolder.h"
+#include "gui/BmpWriter.h"
+#include "platform/Errors.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+std::uint32_t u32(const Bytes &bytes, std::size_t at)
+{
+    return qFromLittleEndian<quint32>(bytes.data() + at);
+}
+std::uint16_t u16(const Bytes &bytes, std::size_t at)
+{
+    return qFromLittleEndian<quint16>(bytes.data() + at);
+}
+
+QList<QRgb> greyRamp()
+{
+    QList<QRgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours.append(qRgb(i, 255 - i, i / 2));
+    return colours;
+}
+
+gui::Bitmap portrait()
+{
+    unsigned char pixels[32 * 32];
+    for (int i = 0; i < 32 * 32; ++i)
+        pixels[i] = static_cast<unsigned char>(i * 7);
+    gui::Bitmap bitmap;
+    bitmap.SetIndexed8(32, 32, greyRamp(), pixels);
+    return bitmap;
+}
+
+std::string messageOfLoad(const std::string &path)
+{
+    gui::Bitmap bitmap = portrait();
+    try {
+        bitmap.LoadFromFile(path);
+    } catch (const platform::Exception &error) {
+        EXPECT_EQ(bitmap.Width(), 32) << "the picture changed on a failed read";
+        return error.Message();
+    }
+    return "read";
+}
+
+} // namespace
+
+TEST(Bitmap, PortraitIsWrittenAsTheExact2102ByteLayout)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "p.bmp";
+    portrait().SaveToFile(path);
+    const Bytes file = readFileBytes(path);
+    ASSERT_EQ(file.size(), 2102u);
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[1], 'M');
+    EXPECT_EQ(u32(file, 2), 2102u);  // file size
+    EXPECT_EQ(u32(file, 6), 0u);     // reserved
+    EXPECT_EQ(u32(file, 10), 1078u); // pixel data offset
+    EXPECT_EQ(u32(file, 14), 40u);   // information header size
+    EXPECT_EQ(u32(file, 18), 32u);   // width
+    EXPECT_EQ(u32(file, 22), 32u);   // height, positive: bottom row first
+    EXPECT_EQ(u16(file, 26), 1u);    // planes
+    EXPECT_EQ(u16(file, 28), 8u);    // bits per pixel
+    EXPECT_EQ(u32(file, 30), 0u);    // no compression
+    EXPECT_EQ(u32(file, 34), 1024u); // pixel data size
+    EXPECT_EQ(u32(file, 46), 256u);  // colours used
+    EXPECT_EQ(u32(file, 50), 0u);    // colours important
+    EXPECT_EQ(Bytes(file.begin() + 54 + 4 * 5, file.begin() + 54 + 4 * 6), (Bytes{2, 250, 5, 0})); // B G R 0
+    EXPECT_EQ(file[1078], static_cast<std::uint8_t>(31 * 32 * 7));                                 // bottom row first
+    EXPECT_EQ(file[1078 + 31 * 32 + 1], 7);                                                        // top row last
+}
+
+TEST(Bitmap, ReadingBackAnEightBitFileKeepsPixelValuesAndDepth)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "p.bmp";
+    portrait().SaveToFile(path);
+    gui::Bitmap read;
+    read.LoadFromFile(path);
+    EXPECT_EQ(read.PixelDepth(), 8);
+    EXPECT_EQ(read.Image().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(read.Image().pixelIndex(5, 0), 35);
+    EXPECT_EQ(read.Image().color(35), greyRamp()[35]);
+}
+
+TEST(Bitmap, ReadFailuresLeaveThePictureAsItWas)
+{
+    TempFolder folder;
+    const std::string valid = folder.path() + "p.bmp";
+    portrait().SaveToFile(valid);
+    Bytes twoPlanes = readFileBytes(valid);
+    twoPlanes[26] = 2;
+    Bytes truncated = readFileBytes(valid);
+    truncated.resize(60);
+
+    EXPECT_EQ(messageOfLoad(folder.write("text.bmp", bytesOf("hello, not a picture"))), "Bitmap image is not valid");
+    EXPECT_EQ(messageOfLoad(folder.write("planes.bmp", twoPlanes)), "Bitmap image is not valid");
+    EXPECT_EQ(messageOfLoad(folder.write("short.bmp", truncated)), "Bitmap image is not valid");
+    EXPECT_EQ(messageOfLoad(folder.write("b.bmp", bytesOf("BM"))), "Bitmap image is not valid");
+    EXPECT_EQ(messageOfLoad(folder.path() + "none.bmp"),
+              "Cannot open file \"" + folder.path() + "none.bmp\". No such file or directory");
+}
+
+TEST(Bitmap, EmptyFileGivesAnEmptyPicture)
+{
+    TempFolder folder;
+    gui::Bitmap bitmap = portrait();
+    bitmap.LoadFromFile(folder.write("empty.bmp", {}));
+    EXPECT_TRUE(bitmap.Empty());
+    EXPECT_EQ(bitmap.Width(), 0);
+}
+
+TEST(Bitmap, OtherDepthsKeepTheirOwnDepthAndColours)
+{
+    TempFolder folder;
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    const std::string path = folder.path() + "rgb.bmp";
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+    gui::Bitmap bitmap;
+    bitmap.LoadFromFile(path);
+    EXPECT_EQ(bitmap.PixelDepth(), 24);
+    EXPECT_EQ(bitmap.Image().pixel(2, 1), qRgb(10, 20, 30));
+
+    const std::string copy = folder.path() + "copy.bmp";
+    bitmap.SaveToFile(copy);
+    gui::Bitmap again;
+    again.LoadFromFile(copy);
+    EXPECT_EQ(again.Image().pixel(2, 1), qRgb(10, 20, 30));
+}
+
+TEST(Bitmap, FileThatCannotBeCreatedRaisesTheCreateError)
+{
+    TempFolder folder;
+    try {
+        portrait().SaveToFile(folder.path() + "missing/p.bmp");
+        FAIL();
+    } catch (const platform::EFCreateError &error) {
+        EXPECT_EQ(error.Message(),
+                  "Cannot create file \"" + folder.path() + "missing/p.bmp\". No such file or directory");
+    }
+}

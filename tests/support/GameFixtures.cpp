@@ -1,0 +1,40 @@
+#include "GameFixtures.h"
+
+#include <algorithm>
+
+Bytes characterRecord(int seed, const std::string &gameName)
+{
+    Bytes record(gamedata::RecordSize);
+    for (std::size_t i = 0; i < record.size(); ++i)
+        record[i] = static_cast<std::uint8_t>(i * 31 + static_cast<std::size_t>(seed) * 17 + i / 256);
+    putBytes(record, gamedata::ListName.Offset, nameField(gameName));
+    putBytes(record, gamedata::HeroName.Offset, nameField(gameName));
+    return record;
+}
+
+Bytes savedGame(std::int32_t firstRecordOffset, int count, std::size_t trailer)
+{
+    Bytes bytes(static_cast<std::size_t>(firstRecordOffset), 0);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(0xA0 + i % 16);
+    putInt32(bytes, 16, firstRecordOffset);
+    for (int i = 0; i < count; ++i) {
+        const Bytes record = characterRecord(i + 1, "HERO" + std::to_string(i));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    for (std::size_t i = 0; i < trailer; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(i * 5));
+    return bytes;
+}
+
+void putBytes(Bytes &bytes, std::size_t offset, const Bytes &content)
+{
+    std::copy(content.begin(), content.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+Bytes nameField(const std::string &gameName)
+{
+    Bytes field(gamedata::NameFieldSize, 0);
+    std::copy_n(gameName.begin(), std::min(gameName.size(), field.size()), field.begin());
+    return field;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Game files built as bytes: character records and saved games with recognisable content.
+#include "TempFolder.h"
+#include "gamedata/CharacterRecord.h"
+
+#include <string>
+
+// A record whose every byte depends on `seed`, with the given name (game encoding) in
+// both ListName and HeroName.
+Bytes characterRecord(int seed, const std::string &gameName);
+
+// A saved game: 16 header bytes, FirstRecordOffset, filler up to it, `count` records of
+// characterRecord(i + 1, names[i] or "HERO<i>"), then `trailer` more bytes.
+Bytes savedGame(std::int32_t firstRecordOffset, int count, std::size_t trailer = 0);
+
+// Replaces bytes of `bytes` from `offset` on.
+void putBytes(Bytes &bytes, std::size_t offset, const Bytes &content);
+// A 16-byte name field holding `gameName`.
+Bytes nameField(const std::string &gameName);

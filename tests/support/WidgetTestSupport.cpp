@@ -1,0 +1,106 @@
+#include "WidgetTestSupport.h"
+
+#include "gui/ErrorBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace
+{
+QStringList &errors()
+{
+    static QStringList messages;
+    return messages;
+}
+} // namespace
+
+QStringList takeErrors()
+{
+    return std::exchange(errors(), {});
+}
+
+void clickEntry(QListWidget &list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list.findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    list.scrollToItem(items.first());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(items.first()).center());
+}
+
+void retype(QLineEdit &edit, const QString &text)
+{
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_End);
+    for (qsizetype i = edit.text().size(); i > 0; --i)
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+    typeText(edit, text);
+}
+
+void typeText(QWidget &widget, const QString &text)
+{
+    // QTest knows the keys of ASCII characters only; others arrive as text of an unknown key.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(&widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void pickWithKeyboard(QComboBox &chooser, int index)
+{
+    chooser.setFocus();
+    const int steps = index - chooser.currentIndex();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(&chooser, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void clickButton(QWidget &button)
+{
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// The tests' main: an offscreen application whose error box reports into takeErrors().
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral(SMITH_APP_NAME));
+    gui::setErrorSink([](const QString &message) { errors().append(message); });
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+QStringList tabOrderFrom(QWidget &first)
+{
+    QStringList names;
+    QWidget *widget = &first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty())
+            names.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != &first);
+    return names;
+}
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << '{';
+    for (const QString &text : texts) {
+        PrintTo(text, out);
+        *out << ' ';
+    }
+    *out << '}';
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Driving the real windows offscreen with real input events, and capturing what the
+// error box would show.
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// Messages the error box received since the last takeErrors().
+QStringList takeErrors();
+
+// Clicks the list entry whose text is `text` (fails the test when there is none).
+void clickEntry(QListWidget &list, const QString &text);
+// Types `text` key by key, as a keyboard would.
+void typeText(QWidget &widget, const QString &text);
+// Replaces an edit's text by typing: End, Backspace over the old text, then `text`.
+void retype(QLineEdit &edit, const QString &text);
+// Picks chooser entry `index` with the keyboard (Up or Down from the current one).
+void pickWithKeyboard(QComboBox &chooser, int index);
+void clickButton(QWidget &button);
+
+// Object names of the focusable widgets in the window's tab chain, from `first` on.
+QStringList tabOrderFrom(QWidget &first);
+
+// Readable failure messages for Qt's strings.
+void PrintTo(const QString &text, std::ostream *out);
+void PrintTo(const QStringList &texts, std::ostream *out);
