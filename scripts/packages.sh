@@ -18,4 +18,4 @@ install_missing_packages() {
 }
 
 # What building, testing and running the programs needs.
-SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-dejavu-core)
+SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
