@@ -21,8 +21,10 @@ bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const QString text = static_cast<QKeyEvent *>(event)->text();
-    if (text.isEmpty())
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    // Tab moves the focus between controls before any control sees it as a character.
+    const QString text = keyEvent->text();
+    if (text.isEmpty() || keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
         return false;
     QChar key = text.at(0);
     runGuarded([&] { m_handler(watched, key); });

@@ -1,7 +1,7 @@
 #pragma once
 // Hands each typed character of a widget to a handler before the widget takes it; a
 // handler that sets the character to 0 makes the widget ignore the key. Keys that type
-// no character (arrows, Delete, Home, End) pass untouched.
+// no character (arrows, Delete, Home, End) and Tab, which moves the focus, pass untouched.
 #include <QChar>
 #include <QObject>
 

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace
@@ -153,6 +154,13 @@ TEST_F(CharsmithWindow, ValueEditsTakeOnlyDigitsAndEditingKeys)
     EXPECT_EQ(edit.text(), "93");
     typeText(control("EditName"), QStringLiteral("x 1"));
     EXPECT_EQ(control("EditName").text(), "Аx 1"); // the game's A shows as the Cyrillic А
+
+    // Tab still moves on from a value edit.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &control("EditAP2"));
 }
 
 TEST_F(CharsmithWindow, SavedGameWithoutCharactersListsNoneAndSaveWritesNothing)
