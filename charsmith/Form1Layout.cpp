@@ -1,10 +1,8 @@
 #include "charsmith/Form1Layout.h"
 
-namespace charsmith
-{
+namespace charsmith {
 
-namespace
-{
+namespace {
 
 using gamedata::AttributeFirst;
 using gamedata::AttributeSecond;

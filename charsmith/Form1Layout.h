@@ -6,11 +6,11 @@
 #include <array>
 #include <span>
 
-namespace charsmith
-{
+namespace charsmith {
 
 constexpr QSize ClientSize{598, 597};
 constexpr int ListItemHeight = 20;
+constexpr int ValueEditHeight = 28;
 
 struct ValueEdit {
     const char *name;

@@ -2,8 +2,7 @@
 
 #include "platform/Resources.h"
 
-namespace charsmith
-{
+namespace charsmith {
 
 TLogPalette LoadPaletteFromResource(const std::string &name)
 {

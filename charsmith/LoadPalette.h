@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace charsmith
-{
+namespace charsmith {
 
 struct TPaletteEntry {
     std::uint8_t peRed = 0;

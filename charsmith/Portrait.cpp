@@ -3,8 +3,7 @@
 #include <cstring>
 #include <limits>
 
-namespace charsmith
-{
+namespace charsmith {
 
 using gamedata::Portrait;
 using gamedata::PortraitSide;

@@ -7,12 +7,10 @@
 
 #include <QString>
 
-namespace charsmith
-{
+namespace charsmith {
 
 // An imported picture that is not 32 x 32 pixels.
-class EPortraitSize : public platform::Exception
-{
+class EPortraitSize : public platform::Exception {
 public:
     EPortraitSize(const QString &fileName, int width, int height);
 };

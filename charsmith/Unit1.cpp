@@ -23,18 +23,15 @@
 
 #include <algorithm>
 
-namespace charsmith
-{
+namespace charsmith {
 
-namespace
-{
+namespace {
 
 constexpr int NameMaxLength = 15;
 const QString PictureFilter = QStringLiteral("*.bmp|*.bmp");
 
 // Sets the current directory back to the program's folder when a handler ends, however it ends.
-class RestoreCurrentDir
-{
+class RestoreCurrentDir {
 public:
     explicit RestoreCurrentDir(const std::string &folder) : m_folder(folder) {}
     ~RestoreCurrentDir() { platform::SetCurrentDir(m_folder); }
@@ -90,17 +87,16 @@ void TForm1::createControls()
     EditName->setObjectName(QStringLiteral("EditName"));
     gui::limitTyping(*EditName, NameMaxLength);
 
-    for (const ValueLabel &spec : valueLabels()) {
-        auto *label = new QLabel(QString::fromUtf8(spec.caption), Panel1);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->move(gui::unitsToPixels(spec.left), gui::unitsToPixels(spec.top));
+    for (const ValueLabel &layout : valueLabels()) {
+        auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
+        label->setObjectName(QString::fromLatin1(layout.name));
+        label->move(gui::unitsToPixels(layout.left), gui::unitsToPixels(layout.top));
         label->adjustSize();
-        Labels.push_back(label);
     }
-    for (const ValueEdit &spec : valueEdits()) {
+    for (const ValueEdit &layout : valueEdits()) {
         auto *edit = new QLineEdit(Panel1);
-        edit->setObjectName(QString::fromLatin1(spec.name));
-        edit->setGeometry(gui::unitsToPixels(spec.left, spec.top, spec.width, 28));
+        edit->setObjectName(QString::fromLatin1(layout.name));
+        edit->setGeometry(gui::unitsToPixels(layout.left, layout.top, layout.width, ValueEditHeight));
         ValueEdits.push_back(edit);
     }
 

@@ -17,21 +17,17 @@
 
 class QComboBox;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace gui
-{
+namespace gui {
 class FileListBox;
 class PictureView;
 } // namespace gui
 
-namespace charsmith
-{
+namespace charsmith {
 
-class TForm1 : public QWidget
-{
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // `programFolder` (ending with the separator) is where the game files are looked for.
@@ -68,7 +64,6 @@ private:
     QPushButton *Button1;
     QComboBox *CBCharName;
     std::vector<QLineEdit *> ValueEdits; // in the order of valueEdits()
-    std::vector<QLabel *> Labels;
     gui::PictureView *ImageAvatar;
     QPushButton *ButtonSaveAvatar;
     QPushButton *ButtonLoadAvatar;

@@ -20,8 +20,7 @@ TFileStreamEXoverride::TFileStreamEXoverride(const std::string &FileName, std::u
 {
 }
 
-namespace
-{
+namespace {
 TFileStreamEX &asFileStreamEX(TFileStreamEXoverride *stream)
 {
     auto *ex = dynamic_cast<TFileStreamEX *>(stream);
@@ -57,8 +56,7 @@ TFileStreamEX::TFileStreamEX(const std::string &FileName, std::uint16_t Mode, bo
 {
 }
 
-namespace
-{
+namespace {
 // Bytes to move before a typed value of `count` bytes at `position`: none when it
 // starts on a 4-byte boundary or fits before the next one.
 std::int64_t alignmentGap(std::int64_t position, std::int32_t count)

@@ -15,8 +15,7 @@
 // word reversed; any other count changes nothing.
 void ConvertByteOrder(void *Buffer, std::int32_t Count);
 
-class TFileStreamEXoverride : public platform::TFileStream
-{
+class TFileStreamEXoverride : public platform::TFileStream {
 public:
     // The third argument is taken for the descendant's sake and not used here.
     TFileStreamEXoverride(const std::string &FileName, std::uint16_t Mode, bool Swap);
@@ -27,8 +26,7 @@ public:
     std::int32_t WriteData(void *Buffer, std::int32_t Count, bool Typed);
 };
 
-class TFileStreamEX : public TFileStreamEXoverride
-{
+class TFileStreamEX : public TFileStreamEXoverride {
 public:
     TFileStreamEX(const std::string &FileName, std::uint16_t Mode, bool Swap);
 

@@ -5,8 +5,7 @@
 
 #include <string>
 
-class TStringListEX : public platform::TStringList
-{
+class TStringListEX : public platform::TStringList {
 public:
     // Binary search of a sorted list, through the list's own count and line access.
     bool Find(const std::string &S, int &Index) const override;
@@ -18,8 +17,7 @@ protected:
     int InsertFound(const std::string &S, void *Object, bool found, int Index);
 };
 
-class TStringListCSVEX : public TStringListEX
-{
+class TStringListCSVEX : public TStringListEX {
 public:
     // Columns honour the quote character when true; split plainly at the delimiter when false.
     bool QuotedMode = true;

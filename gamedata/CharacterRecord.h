@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace gamedata
-{
+namespace gamedata {
 
 constexpr int RecordSize = 1754;
 constexpr int SlotCount = 7;

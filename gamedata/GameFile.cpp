@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-namespace gamedata
-{
+namespace gamedata {
 
-namespace
-{
+namespace {
 
 using platform::TSeekOrigin;
 

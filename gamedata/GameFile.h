@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace gamedata
-{
+namespace gamedata {
 
 enum : std::uint8_t { fkNone = 0, fkCharacter = 1, fkSavedGame = 2 };
 

@@ -3,8 +3,7 @@
 #include "foundation/MyLib.h"
 #include "platform/CodePage1251.h"
 
-namespace gamedata
-{
+namespace gamedata {
 
 ENameTooLong::ENameTooLong(const std::string &windowsName, std::size_t gameBytes)
     : Exception("The name \"" + platform::Cp1251ToUtf8(windowsName) + "\" takes " + std::to_string(gameBytes) +

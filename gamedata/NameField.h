@@ -6,12 +6,10 @@
 
 #include <string>
 
-namespace gamedata
-{
+namespace gamedata {
 
 // A name that takes more bytes in the game's encoding than its field holds.
-class ENameTooLong : public platform::Exception
-{
+class ENameTooLong : public platform::Exception {
 public:
     ENameTooLong(const std::string &windowsName, std::size_t gameBytes);
 };

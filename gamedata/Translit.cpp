@@ -3,11 +3,9 @@
 #include "foundation/StringListEX.h"
 #include "platform/Resources.h"
 
-namespace gamedata
-{
+namespace gamedata {
 
-namespace
-{
+namespace {
 
 void replaceAll(std::string &text, const std::string &pattern, const std::string &replacement)
 {

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace gamedata
-{
+namespace gamedata {
 
 struct TTRA {
     std::string FromText; // Windows side

@@ -9,11 +9,9 @@
 
 #include <cstring>
 
-namespace gui
-{
+namespace gui {
 
-namespace
-{
+namespace {
 
 constexpr int FileHeaderSize = 14;
 constexpr int CoreHeaderSize = 12; // the old OS/2 header: 16-bit width and height

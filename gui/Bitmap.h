@@ -5,11 +5,9 @@
 
 #include <string>
 
-namespace gui
-{
+namespace gui {
 
-class Bitmap
-{
+class Bitmap {
 public:
     bool Empty() const { return m_image.width() == 0; }
     int Width() const { return m_image.width(); }

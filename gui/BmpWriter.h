@@ -7,8 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace gui
-{
+namespace gui {
 
 // `image` must be Format_Indexed8.
 QByteArray encodeIndexed8Bmp(const QImage &image);

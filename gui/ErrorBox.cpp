@@ -5,11 +5,9 @@
 
 #include <exception>
 
-namespace gui
-{
+namespace gui {
 
-namespace
-{
+namespace {
 ErrorSink &currentSink()
 {
     static ErrorSink sink;

@@ -6,8 +6,7 @@
 #include <functional>
 #include <utility>
 
-namespace gui
-{
+namespace gui {
 
 // Receives each error message (already ending in a full stop). Tests put their own in
 // place to capture messages instead of opening a modal box; nullptr restores the box.

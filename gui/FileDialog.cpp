@@ -4,11 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace gui
-{
+namespace gui {
 
-namespace
-{
+namespace {
 FileDialog::Answerer &currentAnswerer()
 {
     static FileDialog::Answerer answerer;

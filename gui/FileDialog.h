@@ -8,11 +8,9 @@
 
 class QWidget;
 
-namespace gui
-{
+namespace gui {
 
-class FileDialog
-{
+class FileDialog {
 public:
     enum class Kind { Open, Save };
 

@@ -2,11 +2,9 @@
 
 #include <QKeyEvent>
 
-namespace gui
-{
+namespace gui {
 
-namespace
-{
+namespace {
 constexpr int PathRole = Qt::UserRole;
 }
 

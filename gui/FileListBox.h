@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace gui
-{
+namespace gui {
 
-class FileListBox : public QListWidget
-{
+class FileListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget *parent = nullptr);

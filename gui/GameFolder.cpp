@@ -2,8 +2,7 @@
 
 #include "foundation/MyLib.h"
 
-namespace gui
-{
+namespace gui {
 
 std::vector<std::string> listGameFiles(const std::string &programFolder)
 {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace gui
-{
+namespace gui {
 
 // The character files, then the saved games, of the folder and its immediate
 // subfolders, as paths relative to it (each mask: subfolders' files first).

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <utility>
 
-namespace gui
-{
+namespace gui {
 
 int unitsToPixels(int units)
 {

@@ -8,8 +8,7 @@
 
 class QWidget;
 
-namespace gui
-{
+namespace gui {
 
 struct ControlGeometry {
     const char *name; // the control's object name

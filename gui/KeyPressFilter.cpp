@@ -4,8 +4,7 @@
 
 #include <QKeyEvent>
 
-namespace gui
-{
+namespace gui {
 
 KeyPressFilter::KeyPressFilter(KeyPressHandler handler, QObject *parent)
     : QObject(parent), m_handler(std::move(handler))

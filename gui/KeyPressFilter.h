@@ -7,13 +7,11 @@
 
 #include <functional>
 
-namespace gui
-{
+namespace gui {
 
 using KeyPressHandler = std::function<void(QObject *sender, QChar &key)>;
 
-class KeyPressFilter : public QObject
-{
+class KeyPressFilter : public QObject {
 public:
     KeyPressFilter(KeyPressHandler handler, QObject *parent);
 

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gui
-{
+namespace gui {
 
 PictureView::PictureView(QWidget *parent) : QWidget(parent) {}
 

@@ -4,11 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
-namespace gui
-{
+namespace gui {
 
-class PictureView : public QWidget
-{
+class PictureView : public QWidget {
 public:
     explicit PictureView(QWidget *parent = nullptr);
 

@@ -2,8 +2,7 @@
 
 #include "platform/CodePage1251.h"
 
-namespace gui
-{
+namespace gui {
 
 QString fromCp1251(const std::string &bytes)
 {

@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace gui
-{
+namespace gui {
 
 QString fromCp1251(const std::string &bytes);
 // A character code page 1251 lacks becomes '?'.

@@ -3,15 +3,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace gui
-{
+namespace gui {
 
-namespace
-{
+namespace {
 // Swallows a typed character that would make the text longer than the limit. Unlike
 // QLineEdit's maximum length, this leaves alone a longer text the program sets.
-class LengthLimit : public QObject
-{
+class LengthLimit : public QObject {
 public:
     LengthLimit(QLineEdit &edit, int maxLength) : QObject(&edit), m_edit(edit), m_maxLength(maxLength) {}
 

@@ -1,8 +1,7 @@
 #pragma once
 class QLineEdit;
 
-namespace gui
-{
+namespace gui {
 
 // Lets the user type at most `maxLength` characters into `edit`, while a longer text the
 // program sets (a name that fills its whole field) is still shown whole.

@@ -6,11 +6,9 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace gui
-{
+namespace gui {
 
-namespace
-{
+namespace {
 QFont windowFont()
 {
     const QString wanted = QStringLiteral("MS Sans Serif");

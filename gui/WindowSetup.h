@@ -4,8 +4,7 @@
 
 class QWidget;
 
-namespace gui
-{
+namespace gui {
 
 // The main window's settings both programs share: object name "Form1", caption, a fixed
 // client size in design units, a title bar with the system menu and the minimise box

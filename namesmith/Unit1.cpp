@@ -14,11 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace namesmith
-{
+namespace namesmith {
 
-namespace
-{
+namespace {
 
 constexpr QSize ClientSize{567, 597};
 constexpr int ListItemHeight = 20;

@@ -15,16 +15,13 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 
-namespace gui
-{
+namespace gui {
 class FileListBox;
 }
 
-namespace namesmith
-{
+namespace namesmith {
 
-class TForm1 : public QWidget
-{
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // `programFolder` (ending with the separator) is where the game files are looked for.

@@ -3,11 +3,9 @@
 #include <array>
 #include <unordered_map>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 // Bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F, below 0x80 is ASCII.
 constexpr std::array<char32_t, 64> kUpperHalf = {

@@ -2,8 +2,7 @@
 // Windows code page 1251, the encoding of names typed and shown by the programs.
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
 // Each byte to its Unicode character. 0x98, which the code page leaves unassigned,
 // becomes U+0098 so that every byte survives a round trip through Unicode text.

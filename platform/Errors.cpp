@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 std::string fileMessage(const char *verb, const std::string &fullPath, const std::string &reason)
 {
     return std::string("Cannot ") + verb + " file \"" + fullPath + "\". " + reason;

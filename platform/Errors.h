@@ -3,82 +3,70 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
-class Exception : public std::runtime_error
-{
+class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string &message) : std::runtime_error(message) {}
     std::string Message() const { return what(); }
 };
 
-class EStreamError : public Exception
-{
+class EStreamError : public Exception {
     using Exception::Exception;
 };
 
 // "Cannot open file "<full path>". <reason>"
-class EFOpenError : public EStreamError
-{
+class EFOpenError : public EStreamError {
 public:
     EFOpenError(const std::string &fullPath, const std::string &reason);
 };
 
 // "Cannot create file "<full path>". <reason>"
-class EFCreateError : public EStreamError
-{
+class EFCreateError : public EStreamError {
 public:
     EFCreateError(const std::string &fullPath, const std::string &reason);
 };
 
 // "Cannot read file "<full path>". <reason>"
-class EReadError : public EStreamError
-{
+class EReadError : public EStreamError {
 public:
     EReadError(const std::string &fullPath, const std::string &reason);
 };
 
 // "Cannot write file "<full path>". <reason>"
-class EWriteError : public EStreamError
-{
+class EWriteError : public EStreamError {
 public:
     EWriteError(const std::string &fullPath, const std::string &reason);
 };
 
 // "List index out of bounds (<index>)"
-class EStringListError : public Exception
-{
+class EStringListError : public Exception {
 public:
     using Exception::Exception;
     static EStringListError IndexOutOfBounds(int index);
 };
 
 // "I/O error <code>"
-class EInOutError : public Exception
-{
+class EInOutError : public Exception {
 public:
     explicit EInOutError(int code);
     int ErrorCode;
 };
 
 // "Invalid class typecast"
-class EInvalidCast : public Exception
-{
+class EInvalidCast : public Exception {
 public:
     EInvalidCast();
 };
 
 // "Resource <name> not found"
-class EResNotFound : public Exception
-{
+class EResNotFound : public Exception {
 public:
     explicit EResNotFound(const std::string &name);
 };
 
 // "Bitmap image is not valid"
-class EInvalidGraphic : public Exception
-{
+class EInvalidGraphic : public Exception {
 public:
     EInvalidGraphic();
 };

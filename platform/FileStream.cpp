@@ -9,8 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace platform
-{
+namespace platform {
 
 std::int64_t TStream::GetSize()
 {
@@ -77,8 +76,7 @@ bool THandleStream::FlushToDisk()
     return true;
 }
 
-namespace
-{
+namespace {
 
 constexpr const char *kInUseText = "The file is in use by another program";
 

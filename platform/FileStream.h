@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -24,8 +23,7 @@ constexpr std::uint16_t fmShareDenyWrite = 0x0020;
 constexpr std::uint16_t fmShareDenyNone = 0x0040;
 constexpr std::uint16_t fmCreate = 0xFF00; // create or empty the file, read and write, shared with nobody
 
-class TStream
-{
+class TStream {
 public:
     TStream() = default;
     TStream(const TStream &) = delete;
@@ -44,8 +42,7 @@ public:
     void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::soBeginning); }
 };
 
-class THandleStream : public TStream
-{
+class THandleStream : public TStream {
 public:
     explicit THandleStream(int handle) : FHandle(handle) {}
 
@@ -64,8 +61,7 @@ protected:
     int FLastError = 0;
 };
 
-class TFileStream : public THandleStream
-{
+class TFileStream : public THandleStream {
 public:
     // Opens FileName with an open mode above. Failure raises EFOpenError (EFCreateError
     // for fmCreate) naming the full path and the reason; nothing stays open then, and

@@ -7,11 +7,9 @@
 #include <memory>
 #include <sys/stat.h>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 char foldCase(char c)
 {
@@ -38,8 +36,7 @@ bool matchFrom(const char *name, const char *mask)
 int attributesOf(const std::string &folder, const std::string &name)
 {
     int attr = 0;
-    struct stat info {
-    };
+    struct stat info {};
     if (::stat((folder + name).c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             attr |= faDirectory;

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
 // Entry attributes as the programs know them.
 constexpr int faReadOnly = 0x01;

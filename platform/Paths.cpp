@@ -4,8 +4,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace platform
-{
+namespace platform {
 
 std::string ExpandFileName(const std::string &name)
 {

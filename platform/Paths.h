@@ -2,8 +2,7 @@
 // File names, folders and the current directory.
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
 constexpr char PathDelim = '/';
 

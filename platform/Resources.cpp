@@ -6,11 +6,9 @@
 #include <map>
 #include <utility>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 std::string upperCase(std::string text)
 {

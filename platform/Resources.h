@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform
-{
+namespace platform {
 
 // Made by the generated source of each embedded file: registers its bytes when the
 // program starts.

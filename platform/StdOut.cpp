@@ -5,11 +5,9 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 constexpr int kFileNotOpenForOutput = 105;
 }
 

@@ -5,11 +5,9 @@
 
 #include <locale>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 const std::locale &userLocale()
 {

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
 enum class TDuplicates : std::uint8_t { dupIgnore = 0, dupAccept = 1, dupError = 2 };
 
-class TStringList
-{
+class TStringList {
 public:
     TStringList() = default;
     TStringList(const TStringList &) = delete;

@@ -2,8 +2,7 @@
 
 #include <unistd.h>
 
-namespace platform
-{
+namespace platform {
 
 ssize_t SystemIo::read(int fd, void *buffer, std::size_t count)
 {
@@ -20,8 +19,7 @@ int SystemIo::fsync(int fd)
     return ::fsync(fd);
 }
 
-namespace
-{
+namespace {
 SystemIo realIo;
 SystemIo *currentIo = &realIo;
 } // namespace

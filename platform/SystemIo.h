@@ -4,11 +4,9 @@
 #include <cstddef>
 #include <sys/types.h>
 
-namespace platform
-{
+namespace platform {
 
-class SystemIo
-{
+class SystemIo {
 public:
     virtual ~SystemIo() = default;
     virtual ssize_t read(int fd, void *buffer, std::size_t count);

@@ -10,11 +10,9 @@
 #include <fstream>
 #include <vector>
 
-namespace demo
-{
+namespace demo {
 
-namespace
-{
+namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using gamedata::CharacterRecord;

@@ -14,8 +14,7 @@
 #include <iostream>
 #include <memory>
 
-namespace
-{
+namespace {
 
 std::unique_ptr<QWidget> makeWindow(const QString &program, const std::string &folder)
 {

@@ -14,8 +14,7 @@
 
 #include <memory>
 
-class CharsmithWindow : public ::testing::Test
-{
+class CharsmithWindow : public ::testing::Test {
 protected:
     TempFolder folder;
     std::unique_ptr<charsmith::TForm1> form;

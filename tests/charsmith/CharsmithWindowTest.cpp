@@ -8,8 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 constexpr std::size_t FirstRecord = 100;
 constexpr std::size_t RecordSize = gamedata::RecordSize;

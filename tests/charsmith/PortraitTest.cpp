@@ -4,8 +4,7 @@
 
 #include <QImage>
 
-namespace
-{
+namespace {
 
 constexpr std::size_t PortraitAt = gamedata::Portrait.Offset;
 
@@ -45,8 +44,7 @@ Bytes expectedPortraitFile(const Bytes &record)
     return file;
 }
 
-class PortraitExchange : public CharsmithWindow
-{
+class PortraitExchange : public CharsmithWindow {
 protected:
     std::vector<gui::FileDialog::Kind> asked;
     std::optional<QString> answer;

@@ -7,8 +7,7 @@
 
 using platform::TSeekOrigin;
 
-namespace
-{
+namespace {
 
 struct StreamFixture : ::testing::Test {
     TempFolder folder;

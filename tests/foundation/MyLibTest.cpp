@@ -10,8 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 std::vector<std::string> found(const std::string &base, const std::vector<std::string> &masks)
 {

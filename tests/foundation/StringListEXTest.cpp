@@ -5,8 +5,7 @@
 
 using platform::TDuplicates;
 
-namespace
-{
+namespace {
 std::vector<std::string> linesOf(const platform::TStringList &list)
 {
     std::vector<std::string> lines;
@@ -143,11 +142,9 @@ TEST(StringListEX, SortedListAnswersADuplicateWithMinusOneAndNeverRaises)
     EXPECT_EQ(linesOf(list), (std::vector<std::string>{"a", "b"}));
 }
 
-namespace
-{
+namespace {
 // A list that shows every line in capitals: the replaced Find must search what it shows.
-class ShoutingList : public TStringListEX
-{
+class ShoutingList : public TStringListEX {
 public:
     std::string Get(int Index) const override { return "X" + TStringListEX::Get(Index); }
 };

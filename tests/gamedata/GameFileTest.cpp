@@ -7,8 +7,7 @@
 
 using namespace gamedata;
 
-namespace
-{
+namespace {
 
 // A saved game of `size` bytes whose every byte tells its offset, with
 // FirstRecordOffset at byte 16.

@@ -6,8 +6,7 @@
 using namespace gamedata;
 using platform::Utf8ToCp1251;
 
-namespace
-{
+namespace {
 const TranslitTableType &forward()
 {
     static const TranslitTableType table = LoadTranslitTable("translit");

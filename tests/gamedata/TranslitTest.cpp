@@ -7,8 +7,7 @@
 using namespace gamedata;
 using platform::Utf8ToCp1251;
 
-namespace
-{
+namespace {
 
 struct Tables {
     TranslitTableType forward = LoadTranslitTable("translit");

@@ -6,8 +6,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 std::uint32_t u32(const Bytes &bytes, std::size_t at)
 {

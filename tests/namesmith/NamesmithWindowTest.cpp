@@ -13,8 +13,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 constexpr std::size_t FirstRecord = 100;
 constexpr const char *kEdits[] = {"EditChar1", "EditChar2", "EditChar3",    "EditChar4",
@@ -25,8 +24,7 @@ std::size_t nameAt(int i)
     return FirstRecord + static_cast<std::size_t>(i) * gamedata::RecordSize + 16;
 }
 
-class NamesmithWindow : public ::testing::Test
-{
+class NamesmithWindow : public ::testing::Test {
 protected:
     TempFolder folder;
     std::unique_ptr<namesmith::TForm1> form;

@@ -5,8 +5,7 @@
 
 using namespace platform;
 
-namespace
-{
+namespace {
 // What glibc's iconv makes of one code page 1251 byte, as UTF-32; empty when it refuses.
 std::u32string iconvDecode(unsigned char byte)
 {

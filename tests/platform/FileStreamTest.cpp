@@ -8,8 +8,7 @@
 
 using namespace platform;
 
-namespace
-{
+namespace {
 
 std::string messageOfOpen(const std::string &path, std::uint16_t mode)
 {

@@ -5,8 +5,7 @@
 
 using namespace platform;
 
-namespace
-{
+namespace {
 const unsigned char kBytes[] = {'h', 'i', 0, '!'};
 const ResourceRegistration kTestResource{"DATA", "Sample", kBytes, sizeof kBytes};
 } // namespace

@@ -5,8 +5,7 @@
 
 using namespace platform;
 
-namespace
-{
+namespace {
 std::vector<std::string> linesOf(const TStringList &list)
 {
     std::vector<std::string> lines;

@@ -6,8 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 
-class FailingIo : public platform::SystemIo
-{
+class FailingIo : public platform::SystemIo {
 public:
     enum class What { Reads, Writes, Flush };
 

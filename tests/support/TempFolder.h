@@ -7,8 +7,7 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
-class TempFolder
-{
+class TempFolder {
 public:
     TempFolder();
     ~TempFolder();

@@ -12,8 +12,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace
-{
+namespace {
 QStringList &errors()
 {
     static QStringList messages;
