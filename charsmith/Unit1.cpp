@@ -196,12 +196,9 @@ void TForm1::StoreCharacter(std::int32_t slot)
     const gamedata::NameField name = gamedata::MakeGameNameField(gui::toCp1251(EditName->text()), TranslitTable);
     gamedata::CharacterRecord &record = SlotBuffer.at(static_cast<std::size_t>(slot));
     std::copy(name.begin(), name.end(), record.begin() + gamedata::HeroName.Offset);
-    for (std::size_t i = 0; i < ValueEdits.size(); ++i) {
-        const gamedata::Field field = valueEdits()[i].field;
-        const auto value = static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text()));
-        for (int k = 0; k < field.Size; ++k)
-            record[static_cast<std::size_t>(field.Offset + k)] = static_cast<std::uint8_t>(value >> (8 * k));
-    }
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i)
+        gamedata::SetValue(record, valueEdits()[i].field,
+                           static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text())));
     StorePortrait(Avatar, AvatarPalette, record);
 }
 
@@ -215,13 +212,8 @@ void TForm1::ShowCharacter()
                      gamedata::HeroName.Size);
     gamedata::ApplyTranslit(TranslitReverseTable, name, true);
     EditName->setText(gui::fromCp1251(name.substr(0, name.find('\0'))));
-    for (std::size_t i = 0; i < ValueEdits.size(); ++i) {
-        const gamedata::Field field = valueEdits()[i].field;
-        std::uint32_t value = 0;
-        for (int k = 0; k < field.Size; ++k)
-            value |= std::uint32_t{record[static_cast<std::size_t>(field.Offset + k)]} << (8 * k);
-        ValueEdits[i]->setText(QString::number(value));
-    }
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i)
+        ValueEdits[i]->setText(QString::number(gamedata::GetValue(record, valueEdits()[i].field)));
     ShowPortrait(Avatar, record, AvatarPalette);
     showPicture();
 }

@@ -41,6 +41,22 @@ constexpr Field AttributeSecond(int k)
     return {Attributes.Offset + 3 * k + 1, 1};
 }
 
+// The unsigned little-endian number in `field` (one or two bytes).
+inline std::uint32_t GetValue(const CharacterRecord &record, Field field)
+{
+    std::uint32_t value = 0;
+    for (int k = 0; k < field.Size; ++k)
+        value |= std::uint32_t{record[static_cast<std::size_t>(field.Offset + k)]} << (8 * k);
+    return value;
+}
+
+// Stores the low bits of `value` that fit `field`, little-endian.
+inline void SetValue(CharacterRecord &record, Field field, std::uint32_t value)
+{
+    for (int k = 0; k < field.Size; ++k)
+        record[static_cast<std::size_t>(field.Offset + k)] = static_cast<std::uint8_t>(value >> (8 * k));
+}
+
 // The name field holds 16 bytes; a name of exactly 16 bytes has no closing zero.
 constexpr int NameFieldSize = 16;
 using NameField = std::array<std::uint8_t, NameFieldSize>;

@@ -69,21 +69,17 @@ CharacterRecord makeRecord(const Hero &hero, const gamedata::TranslitTableType &
     for (int i = 32; i < 52; ++i)
         record[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(hero.seed * 11 + i);
     for (int k = 0; k < gamedata::AttributeCount; ++k) {
-        const std::uint8_t value = static_cast<std::uint8_t>(8 + (hero.seed * 7 + k * 5) % 8);
-        record[static_cast<std::size_t>(gamedata::AttributeFirst(k).Offset)] = value;
-        record[static_cast<std::size_t>(gamedata::AttributeSecond(k).Offset)] = value;
+        const auto value = static_cast<std::uint32_t>(8 + (hero.seed * 7 + k * 5) % 8);
+        gamedata::SetValue(record, gamedata::AttributeFirst(k), value);
+        gamedata::SetValue(record, gamedata::AttributeSecond(k), value);
         record[static_cast<std::size_t>(gamedata::AttributeFirst(k).Offset + 2)] = static_cast<std::uint8_t>(k);
     }
-    const auto put16 = [&](gamedata::Field field, int value) {
-        record[static_cast<std::size_t>(field.Offset)] = static_cast<std::uint8_t>(value);
-        record[static_cast<std::size_t>(field.Offset + 1)] = static_cast<std::uint8_t>(value >> 8);
-    };
-    const int life = 40 + hero.seed * 6;
-    const int astral = hero.seed % 2 == 0 ? 25 + hero.seed * 3 : 0;
-    put16(gamedata::LP1, life);
-    put16(gamedata::LP2, life);
-    put16(gamedata::AP1, astral);
-    put16(gamedata::AP2, astral);
+    const auto life = static_cast<std::uint32_t>(40 + hero.seed * 6);
+    const auto astral = static_cast<std::uint32_t>(hero.seed % 2 == 0 ? 25 + hero.seed * 3 : 0);
+    gamedata::SetValue(record, gamedata::LP1, life);
+    gamedata::SetValue(record, gamedata::LP2, life);
+    gamedata::SetValue(record, gamedata::AP1, astral);
+    gamedata::SetValue(record, gamedata::AP2, astral);
     for (int i = 102; i < gamedata::Portrait.Offset; ++i)
         record[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * hero.seed) % 97);
     drawPortrait(record.data() + gamedata::Portrait.Offset, hero.seed);
