@@ -47,6 +47,7 @@ Bytes expectedPortraitFile(const Bytes &record)
 class PortraitExchange : public CharsmithWindow {
 protected:
     std::vector<gui::FileDialog::Kind> asked;
+    QStringList namesShown; // the file name each dialog opened with
     std::optional<QString> answer;
     Bytes hero = characterRecord(3, "HERO");
     std::string heroPath;
@@ -59,6 +60,7 @@ protected:
         heroPath = folder.write("HERO.CHR", hero);
         gui::FileDialog::setAnswerer([this](const gui::FileDialog &dialog) {
             asked.push_back(dialog.kind());
+            namesShown.append(dialog.FileName);
             EXPECT_EQ(dialog.filter(), "*.bmp|*.bmp");
             EXPECT_EQ(dialog.InitialDir.toStdString(), folder.path());
             return answer;
@@ -111,6 +113,7 @@ TEST_F(PortraitExchange, ExportGivesThe2102ByteFileAndImportingItBackChangesNoth
 
     // After the save cleared the window the portrait is still there to export.
     exportTo(inFolder("again.bmp"));
+    EXPECT_EQ(namesShown, (QStringList{"", "", inFolder("face.bmp")})); // each dialog keeps its last name
     EXPECT_EQ(readFileBytes(folder.path() + "again.bmp"), expectedPortraitFile(hero));
     EXPECT_TRUE(takeErrors().isEmpty());
 }
