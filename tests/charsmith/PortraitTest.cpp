@@ -139,6 +139,35 @@ TEST_F(PortraitExchange, TrueColourPictureIsStoredAsTheNearestPaletteColours)
     EXPECT_EQ(readFileBytes(heroPath), expected);
 }
 
+TEST_F(PortraitExchange, FourBitPictureIsStoredAsNearestColoursNotAsItsOwnIndices)
+{
+    // A 4-bit BMP made by hand (Qt writes none): colour 0 black, colour 1 skin, in stripes.
+    Bytes file = {'B', 'M'};
+    const auto u32 = [&](std::uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            file.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    };
+    const auto u16 = [&](std::uint16_t v) { file.insert(file.end(), {static_cast<std::uint8_t>(v), 0}); };
+    u32(14 + 40 + 64 + 512), u32(0), u32(14 + 40 + 64);
+    u32(40), u32(32), u32(32), u16(1), u16(4), u32(0), u32(512), u32(0), u32(0), u32(16), u32(0);
+    for (int i = 0; i < 16; ++i)
+        file.insert(file.end(),
+                    {static_cast<std::uint8_t>(i == 1 ? 0xA2 : 0), static_cast<std::uint8_t>(i == 1 ? 0xC3 : 0),
+                     static_cast<std::uint8_t>(i == 1 ? 0xF3 : 0), 0});
+    for (int row = 0; row < 32; ++row)
+        file.insert(file.end(), 16, 0x01); // each byte: a black pixel, then a skin one
+    folder.write("four.bmp", file);
+    open();
+    choose("HERO.CHR");
+    importFrom(inFolder("four.bmp"));
+    ASSERT_TRUE(takeErrors().isEmpty());
+    save();
+    Bytes expected = hero;
+    for (std::size_t i = 0; i < 1024; ++i)
+        expected[PortraitAt + i] = i % 2 == 0 ? 32 : 35;
+    EXPECT_EQ(readFileBytes(heroPath), expected);
+}
+
 TEST_F(PortraitExchange, EightBitPictureWithItsOwnColoursStoresItsPixelValues)
 {
     QImage picture(32, 32, QImage::Format_Indexed8);
