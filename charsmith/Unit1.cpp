@@ -156,8 +156,11 @@ void TForm1::ListBoxFilesClick()
         CurrentFile.reset(); // a file that could not be read whole is never written
         throw;
     }
-    for (const std::string &listName : listNames)
+    for (const std::string &listName : listNames) {
         CBCharName->addItem(gui::fromCp1251(listName.substr(0, listName.find('\0'))));
+        CBCharName->setItemData(CBCharName->count() - 1, QSize(0, gui::unitsToPixels(ListItemHeight)),
+                                Qt::SizeHintRole);
+    }
     FileKind = opened->Kind;
     if (CBCharName->count() > 0) {
         CBCharName->setCurrentIndex(0);
