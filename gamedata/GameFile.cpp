@@ -51,10 +51,14 @@ struct Located {
     std::int64_t Offset;
 };
 
-// Where each present record (`within` 0) or name (`within` HeroName's offset) lies.
-// A record is present below the file's size, a name at or below it.
-std::vector<Located> presentFields(TFileStreamEX &file, std::uint8_t kind, int within)
+// The editor counts a record as present when it starts before the end of the file; the
+// renamer counts a name as present when it starts at the end of the file at the latest.
+enum class Presence { Record, Name };
+
+// Where each present record or name lies.
+std::vector<Located> presentFields(TFileStreamEX &file, std::uint8_t kind, Presence rule)
 {
+    const int within = rule == Presence::Record ? 0 : HeroName.Offset;
     if (kind == fkCharacter)
         return {{0, within}};
     std::vector<Located> present;
@@ -64,7 +68,7 @@ std::vector<Located> presentFields(TFileStreamEX &file, std::uint8_t kind, int w
     const std::int64_t size = file.Size();
     for (int i = 0; i < SlotCount; ++i) {
         const std::int64_t offset = *first + std::int64_t{i} * RecordSize + within;
-        if (within == 0 ? offset < size : offset <= size)
+        if (rule == Presence::Record ? offset < size : offset <= size)
             present.push_back({i, offset});
     }
     return present;
@@ -120,7 +124,7 @@ std::optional<GameFile> OpenGameFile(const std::string &path)
 std::vector<std::string> ReadCharacterSlots(TFileStreamEX &file, std::uint8_t kind, SlotArray &slots)
 {
     std::vector<std::string> listNames;
-    for (const Located &record : presentFields(file, kind, 0)) {
+    for (const Located &record : presentFields(file, kind, Presence::Record)) {
         CharacterRecord &slot = slots[static_cast<std::size_t>(record.Index)];
         slot.fill(0);
         readAt(file, record.Offset, slot.data(), RecordSize);
@@ -131,7 +135,7 @@ std::vector<std::string> ReadCharacterSlots(TFileStreamEX &file, std::uint8_t ki
 
 void WriteCharacterSlots(TFileStreamEX &file, std::uint8_t kind, const SlotArray &slots)
 {
-    for (const Located &record : presentFields(file, kind, 0))
+    for (const Located &record : presentFields(file, kind, Presence::Record))
         writeAt(file, record.Offset, slots[static_cast<std::size_t>(record.Index)].data(), RecordSize);
     flushOrRaise(file);
 }
@@ -139,7 +143,7 @@ void WriteCharacterSlots(TFileStreamEX &file, std::uint8_t kind, const SlotArray
 std::vector<std::string> ReadPartyNames(TFileStreamEX &file, std::uint8_t kind)
 {
     std::vector<std::string> names(kind == fkCharacter ? 1 : SlotCount);
-    for (const Located &name : presentFields(file, kind, HeroName.Offset)) {
+    for (const Located &name : presentFields(file, kind, Presence::Name)) {
         NameField field{};
         readAt(file, name.Offset, field.data(), NameFieldSize);
         const auto end = std::find(field.begin(), field.end(), 0);
@@ -150,7 +154,7 @@ std::vector<std::string> ReadPartyNames(TFileStreamEX &file, std::uint8_t kind)
 
 void WritePartyNames(TFileStreamEX &file, std::uint8_t kind, const std::function<NameField(int)> &MakeNameField)
 {
-    const std::vector<Located> present = presentFields(file, kind, HeroName.Offset);
+    const std::vector<Located> present = presentFields(file, kind, Presence::Name);
     std::vector<NameField> fields;
     for (const Located &name : present)
         fields.push_back(MakeNameField(name.Index));
