@@ -27,7 +27,6 @@ public:
 
     Kind kind() const { return m_kind; }
     const QString &filter() const { return m_filter; }
-    const QString &defaultSuffix() const { return m_defaultSuffix; }
 
     // Answers every dialog in place of the user: the chosen path, or nothing for a
     // cancel. nullptr shows real dialogs again.

@@ -118,7 +118,7 @@ int openFlagsFor(std::uint16_t mode)
 } // namespace
 
 TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
-    : THandleStream(-1), FFileName(FileName), FFullPath(ExpandFileName(FileName))
+    : THandleStream(-1), FFullPath(ExpandFileName(FileName))
 {
     const int fd = ::open(FileName.c_str(), openFlagsFor(Mode) | O_CLOEXEC, 0666);
     if (fd < 0)

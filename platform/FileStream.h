@@ -54,7 +54,6 @@ public:
     bool FlushToDisk();
     // The system's error number of the last refused transfer, seek or flush (0: none yet).
     int LastError() const { return FLastError; }
-    int Handle() const { return FHandle; }
 
 protected:
     int FHandle;
@@ -69,12 +68,10 @@ public:
     TFileStream(const std::string &FileName, std::uint16_t Mode);
     ~TFileStream() override;
 
-    const std::string &FileName() const { return FFileName; }
     // The name expanded to an absolute, lexically normal path.
     const std::string &FullPath() const { return FFullPath; }
 
 private:
-    std::string FFileName;
     std::string FFullPath;
 };
 
