@@ -148,14 +148,9 @@ void TForm1::ListBoxFilesClick()
     std::optional<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
     if (!opened)
         return;
+    // A file that cannot be read whole closes with `opened` and is never written.
+    const std::vector<std::string> listNames = gamedata::ReadCharacterSlots(*opened->File, opened->Kind, SlotBuffer);
     CurrentFile = std::move(opened->File);
-    std::vector<std::string> listNames;
-    try {
-        listNames = gamedata::ReadCharacterSlots(*CurrentFile, opened->Kind, SlotBuffer);
-    } catch (...) {
-        CurrentFile.reset(); // a file that could not be read whole is never written
-        throw;
-    }
     for (const std::string &listName : listNames) {
         CBCharName->addItem(gui::fromCp1251(listName.substr(0, listName.find('\0'))));
         CBCharName->setItemData(CBCharName->count() - 1, QSize(0, gui::unitsToPixels(ListItemHeight)),

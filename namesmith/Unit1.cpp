@@ -90,14 +90,9 @@ void TForm1::ListBoxFilesClick()
     std::optional<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
     if (!opened)
         return;
+    // A file that cannot be read whole closes with `opened` and is never written.
+    const std::vector<std::string> names = gamedata::ReadPartyNames(*opened->File, opened->Kind);
     CurrentFile = std::move(opened->File);
-    std::vector<std::string> names;
-    try {
-        names = gamedata::ReadPartyNames(*CurrentFile, opened->Kind);
-    } catch (...) {
-        CurrentFile.reset(); // a file that could not be read whole is never written
-        throw;
-    }
     if (opened->Kind == gamedata::fkCharacter) {
         NameEdits[0]->setEnabled(true);
         NameEdits[0]->setText(gui::fromCp1251(convertedForDisplay(names[0], TranslitReverseTable)));

@@ -1,19 +1,7 @@
-#include "gui/WindowSetup.h"
+#include "gui/Application.h"
 #include "namesmith/Unit1.h"
-
-#include <QApplication>
-
-#include <csignal>
 
 int main(int argc, char *argv[])
 {
-    // A standard output that went away must fail a write, not end the program.
-    std::signal(SIGPIPE, SIG_IGN);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Namesmith"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Namesmith"));
-    namesmith::TForm1 Form1;
-    Form1.show();
-    gui::centreOnScreen(Form1);
-    return QApplication::exec();
+    return gui::runApplication<namesmith::TForm1>(argc, argv, QStringLiteral("Namesmith"));
 }
