@@ -4,6 +4,7 @@
 #include "charsmith/Portrait.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/NameField.h"
+#include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/GameFolder.h"
@@ -74,40 +75,27 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
-    ListBoxFiles = new gui::FileListBox(Panel1);
-    ListBoxFiles->setObjectName(QStringLiteral("ListBoxFiles"));
-    CBCharName = new QComboBox(Panel1);
-    CBCharName->setObjectName(QStringLiteral("CBCharName"));
-    CBCharName->setEditable(false);
-    EditName = new QLineEdit(Panel1);
-    EditName->setObjectName(QStringLiteral("EditName"));
+    Panel1 = gui::makePanel(this);
+    ListBoxFiles = gui::makeControl<gui::FileListBox>(Panel1, "ListBoxFiles");
+    CBCharName = gui::makeControl<QComboBox>(Panel1, "CBCharName");
+    EditName = gui::makeControl<QLineEdit>(Panel1, "EditName");
     gui::limitTyping(*EditName, NameMaxLength);
 
     for (const ValueLabel &layout : valueLabels()) {
-        auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
-        label->setObjectName(QString::fromLatin1(layout.name));
+        auto *label = gui::makeControl<QLabel>(Panel1, layout.name, QString::fromUtf8(layout.caption));
         label->move(gui::unitsToPixels(layout.left), gui::unitsToPixels(layout.top));
         label->adjustSize();
     }
     for (const ValueEdit &layout : valueEdits()) {
-        auto *edit = new QLineEdit(Panel1);
-        edit->setObjectName(QString::fromLatin1(layout.name));
+        auto *edit = gui::makeControl<QLineEdit>(Panel1, layout.name);
         edit->setGeometry(gui::unitsToPixels(layout.left, layout.top, layout.width, ValueEditHeight));
         ValueEdits.push_back(edit);
     }
 
-    ImageAvatar = new gui::PictureView(Panel1);
-    ImageAvatar->setObjectName(QStringLiteral("ImageAvatar"));
-    ButtonSaveAvatar = new QPushButton(QStringLiteral("Сохранить"), Panel1);
-    ButtonSaveAvatar->setObjectName(QStringLiteral("ButtonSaveAvatar"));
-    ButtonLoadAvatar = new QPushButton(QStringLiteral("Загрузить"), Panel1);
-    ButtonLoadAvatar->setObjectName(QStringLiteral("ButtonLoadAvatar"));
-    Button1 = new QPushButton(QStringLiteral("Сохранить файл"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    ImageAvatar = gui::makeControl<gui::PictureView>(Panel1, "ImageAvatar");
+    ButtonSaveAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonSaveAvatar", QStringLiteral("Сохранить"));
+    ButtonLoadAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonLoadAvatar", QStringLiteral("Загрузить"));
+    Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Сохранить файл"));
 
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);

@@ -2,6 +2,7 @@
 
 #include "gamedata/GameFile.h"
 #include "gamedata/NameField.h"
+#include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/GameFolder.h"
@@ -53,19 +54,14 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    ListBoxFiles = new gui::FileListBox(Panel1);
-    ListBoxFiles->setObjectName(QStringLiteral("ListBoxFiles"));
+    Panel1 = gui::makePanel(this);
+    ListBoxFiles = gui::makeControl<gui::FileListBox>(Panel1, "ListBoxFiles");
     for (std::size_t i = 0; i < NameEdits.size(); ++i) {
-        NameEdits[i] = new QLineEdit(Panel1);
-        NameEdits[i]->setObjectName(QString::fromLatin1(kEditNames[i]));
+        NameEdits[i] = gui::makeControl<QLineEdit>(Panel1, kEditNames[i]);
         gui::limitTyping(*NameEdits[i], NameMaxLength);
         NameEdits[i]->setEnabled(false);
     }
-    Button1 = new QPushButton(QStringLiteral("Save File"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Save File"));
     gui::applyGeometry(*this, kControls);
     gui::setTabOrderByPosition(*Panel1);
 }
