@@ -133,18 +133,18 @@ void TForm1::ListBoxFilesClick()
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
     if (!entry)
         return;
-    std::optional<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
+    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
     if (!opened)
         return;
     // A file that cannot be read whole closes with `opened` and is never written.
-    const std::vector<std::string> listNames = gamedata::ReadCharacterSlots(*opened->File, opened->Kind, SlotBuffer);
-    CurrentFile = std::move(opened->File);
+    const std::vector<std::string> listNames = opened->ReadCharacterSlots(SlotBuffer);
+    CurrentFile = std::move(opened);
     for (const std::string &listName : listNames) {
         CBCharName->addItem(gui::fromCp1251(listName.substr(0, listName.find('\0'))));
         CBCharName->setItemData(CBCharName->count() - 1, QSize(0, gui::unitsToPixels(ListItemHeight)),
                                 Qt::SizeHintRole);
     }
-    FileKind = opened->Kind;
+    FileKind = CurrentFile->Kind();
     if (CBCharName->count() > 0) {
         CBCharName->setCurrentIndex(0);
         CurrentSlot = 0;
@@ -171,7 +171,7 @@ void TForm1::Button1Click()
     if (!CurrentFile)
         return;
     StoreCharacter(CurrentSlot);
-    gamedata::WriteCharacterSlots(*CurrentFile, FileKind, SlotBuffer);
+    CurrentFile->WriteCharacterSlots(SlotBuffer);
     CurrentFile.reset();
     ClearCharacter();
     CBCharName->clear();

@@ -2,8 +2,8 @@
 // The character editor's window: the file list, the character chooser, the name and
 // value edits, the portrait with its export and import, and the save button.
 #include "charsmith/LoadPalette.h"
-#include "foundation/FileStreamEX.h"
 #include "gamedata/CharacterRecord.h"
+#include "gamedata/GameFile.h"
 #include "gamedata/Translit.h"
 #include "gui/Bitmap.h"
 #include "gui/FileDialog.h"
@@ -71,7 +71,7 @@ private:
     gui::FileDialog SaveDialog1;
 
     const std::string FProgramFolder;
-    std::unique_ptr<TFileStreamEX> CurrentFile;
+    std::unique_ptr<gamedata::GameFile> CurrentFile;
     std::uint8_t FileKind = 0;
     std::int32_t CurrentSlot = 0;
     gamedata::SlotArray SlotBuffer{};

@@ -1,8 +1,9 @@
-// Any bytes as a saved game or a character file: reading never fails on content, and
+// Any bytes as a saved game or a character file: reading never fails on content,
 // writing the records back changes no byte the file held (a cut-off record may only
-// make the file longer).
+// make the file longer), and renaming changes only name fields.
 #include "gamedata/GameFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,20 @@ std::vector<std::uint8_t> readAll(const std::string &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Whether byte `at` lies in a 16-byte name field the renamer wrote: a letter A to G and
+// fifteen zeros, at 16 of a record.
+bool insideAName(const std::vector<std::uint8_t> &after, std::size_t at)
+{
+    for (std::size_t start = at >= 15 ? at - 15 : 0; start <= at; ++start) {
+        if (start + 16 > after.size() || after[start] < 'A' || after[start] > 'G')
+            continue;
+        if (std::all_of(after.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                        after.begin() + static_cast<std::ptrdiff_t>(start) + 16, [](std::uint8_t b) { return b == 0; }))
+            return true;
+    }
+    return false;
+}
+
 void check(const std::string &path, const std::uint8_t *data, std::size_t size)
 {
     {
@@ -27,20 +42,28 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
         out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
     }
     {
-        std::optional<gamedata::GameFile> file = gamedata::OpenGameFile(path);
         gamedata::SlotArray slots{};
-        const std::vector<std::string> listNames = gamedata::ReadCharacterSlots(*file->File, file->Kind, slots);
-        const std::vector<std::string> names = gamedata::ReadPartyNames(*file->File, file->Kind);
+        const std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(path);
+        const std::vector<std::string> listNames = file->ReadCharacterSlots(slots);
+        if (listNames.size() > gamedata::SlotCount)
+            std::abort();
+        file->WriteCharacterSlots(slots);
+    }
+    {
+        const std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(path);
+        const std::vector<std::string> names = file->ReadPartyNames();
         for (const std::string &name : names)
             if (name.size() > gamedata::NameFieldSize || name.find('\0') != std::string::npos)
                 std::abort();
-        if (listNames.size() > gamedata::SlotCount)
-            std::abort();
-        gamedata::WriteCharacterSlots(*file->File, file->Kind, slots);
+        file->WritePartyNames([&](int i) { return gamedata::NameField{static_cast<std::uint8_t>('A' + i)}; });
     }
+    // Only the name fields may change; each starts with its letter and ends in zeros.
     const std::vector<std::uint8_t> after = readAll(path);
-    if (after.size() < size || !std::equal(data, data + size, after.begin()))
+    if (after.size() < size)
         std::abort();
+    for (std::size_t i = 0; i < size; ++i)
+        if (after[i] != data[i] && !insideAName(after, i))
+            std::abort();
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "gamedata/GameFile.h"
 
-#include "platform/Errors.h"
-
 #include <algorithm>
 
 namespace gamedata {
@@ -10,94 +8,232 @@ namespace {
 
 using platform::TSeekOrigin;
 
+// Below this a FirstRecordOffset would put record 0 over the offset field itself.
+constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition + 4;
+
 std::string failureReason(const TFileStreamEX &file)
 {
     return file.LastError() != 0 ? platform::SystemErrorText(file.LastError()) : "The transfer ended early";
 }
 
-[[noreturn]] void raiseReadError(const TFileStreamEX &file)
+} // namespace
+
+EFileChanged::EFileChanged(const std::string &fullPath)
+    : EStreamError("The file \"" + fullPath +
+                   "\" was changed by another program after it was opened; nothing was written. Pick the file "
+                   "again to load it.")
 {
-    throw platform::EReadError(file.FullPath(), failureReason(file));
 }
 
-[[noreturn]] void raiseWriteError(const TFileStreamEX &file)
+GameFile::GameFile(const std::string &path, std::uint8_t kind)
+    : m_stream(path, platform::fmOpenReadWrite, false), m_kind(kind)
 {
-    throw platform::EWriteError(file.FullPath(), failureReason(file));
 }
 
-void seekOrRaise(TFileStreamEX &file, std::int64_t offset, void (*raise)(const TFileStreamEX &))
+// Reading
+
+std::vector<std::string> GameFile::ReadCharacterSlots(SlotArray &slots)
 {
-    if (file.Seek(offset, TSeekOrigin::soBeginning) != offset)
-        raise(file);
+    readPieces(Presence::Record);
+    std::vector<std::string> listNames;
+    for (CharacterRecord &slot : slots)
+        slot.fill(0);
+    for (const Piece &record : m_pieces) {
+        CharacterRecord &slot = slots[static_cast<std::size_t>(record.Index)];
+        std::copy(record.OnDisk.begin(), record.OnDisk.end(), slot.begin());
+        listNames.emplace_back(reinterpret_cast<const char *>(slot.data()) + ListName.Offset, ListName.Size);
+    }
+    return listNames;
 }
 
-// The saved game's FirstRecordOffset, or nothing when it is negative or the file is
-// too short to hold it.
-std::optional<std::int64_t> readFirstRecordOffset(TFileStreamEX &file)
+std::vector<std::string> GameFile::ReadPartyNames()
 {
-    if (file.Size() < FirstRecordOffsetPosition + 4)
+    readPieces(Presence::Name);
+    std::vector<std::string> names(m_kind == fkCharacter ? 1 : SlotCount);
+    for (const Piece &name : m_pieces) {
+        const auto end = std::find(name.OnDisk.begin(), name.OnDisk.end(), 0);
+        names[static_cast<std::size_t>(name.Index)].assign(name.OnDisk.begin(), end);
+    }
+    return names;
+}
+
+void GameFile::readPieces(Presence rule)
+{
+    m_pieces.clear();
+    m_readAs.reset();
+    platform::FileState state;
+    if (!m_stream.QueryState(state))
+        throw platform::EReadError(FullPath(), failureReason(m_stream));
+
+    const int within = rule == Presence::Record ? 0 : HeroName.Offset;
+    const int size = rule == Presence::Record ? RecordSize : NameFieldSize;
+    m_firstRecordOffset.reset();
+    if (m_kind == fkCharacter) {
+        m_pieces.push_back({0, within, size, readAt(within, size, state.Size), true});
+    } else if ((m_firstRecordOffset = readFirstRecordOffset(state.Size)) &&
+               *m_firstRecordOffset >= LowestRecordOffset) {
+        for (int i = 0; i < SlotCount; ++i) {
+            const std::int64_t offset = *m_firstRecordOffset + std::int64_t{i} * RecordSize + within;
+            if (rule == Presence::Record ? offset < state.Size : offset <= state.Size)
+                m_pieces.push_back({i, offset, size, readAt(offset, size, state.Size), true});
+        }
+    }
+    m_identity = state;
+    m_state = state;
+    m_size = state.Size;
+    m_readAs = rule;
+}
+
+std::optional<std::int32_t> GameFile::readFirstRecordOffset(std::int64_t size)
+{
+    if (size < LowestRecordOffset)
         return std::nullopt;
-    seekOrRaise(file, FirstRecordOffsetPosition, raiseReadError);
     std::int32_t value = 0;
-    if (file.ReadInt32(value) != 4)
-        raiseReadError(file);
-    if (value < 0)
-        return std::nullopt;
+    if (m_stream.Seek(FirstRecordOffsetPosition, TSeekOrigin::soBeginning) != FirstRecordOffsetPosition ||
+        m_stream.ReadInt32(value) != 4)
+        throw platform::EReadError(FullPath(), failureReason(m_stream));
     return value;
 }
 
-struct Located {
-    int Index;
-    std::int64_t Offset;
-};
-
-// The editor counts a record as present when it starts before the end of the file; the
-// renamer counts a name as present when it starts at the end of the file at the latest.
-enum class Presence { Record, Name };
-
-// Where each present record or name lies.
-std::vector<Located> presentFields(TFileStreamEX &file, std::uint8_t kind, Presence rule)
+// The bytes the file holds from `offset`, at most `count`: fewer only where it ends.
+GameFile::Bytes GameFile::readAt(std::int64_t offset, int count, std::int64_t size)
 {
-    const int within = rule == Presence::Record ? 0 : HeroName.Offset;
-    if (kind == fkCharacter)
-        return {{0, within}};
-    std::vector<Located> present;
-    const std::optional<std::int64_t> first = readFirstRecordOffset(file);
-    if (!first)
-        return present;
-    const std::int64_t size = file.Size();
-    for (int i = 0; i < SlotCount; ++i) {
-        const std::int64_t offset = *first + std::int64_t{i} * RecordSize + within;
-        if (rule == Presence::Record ? offset < size : offset <= size)
-            present.push_back({i, offset});
+    Bytes bytes(static_cast<std::size_t>(std::clamp<std::int64_t>(size - offset, 0, count)));
+    const auto wanted = static_cast<std::int32_t>(bytes.size());
+    if (m_stream.Seek(offset, TSeekOrigin::soBeginning) != offset ||
+        m_stream.ReadData(bytes.data(), wanted, false) != wanted)
+        throw platform::EReadError(FullPath(), failureReason(m_stream));
+    return bytes;
+}
+
+// Writing
+
+void GameFile::WriteCharacterSlots(const SlotArray &slots)
+{
+    std::vector<Bytes> contents;
+    for (const Piece &record : m_pieces) {
+        const CharacterRecord &slot = slots[static_cast<std::size_t>(record.Index)];
+        contents.emplace_back(slot.begin(), slot.end());
     }
-    return present;
+    save(Presence::Record, contents);
 }
 
-// Reads up to `count` bytes at `offset` into `buffer` (already zeroed); fewer bytes
-// than the file holds there is a read error.
-void readAt(TFileStreamEX &file, std::int64_t offset, std::uint8_t *buffer, int count)
+void GameFile::WritePartyNames(const std::function<NameField(int)> &MakeNameField)
 {
-    const std::int64_t available = std::clamp<std::int64_t>(file.Size() - offset, 0, count);
-    seekOrRaise(file, offset, raiseReadError);
-    if (file.ReadData(buffer, count, false) < available)
-        raiseReadError(file);
+    std::vector<Bytes> contents;
+    for (const Piece &name : m_pieces) {
+        const NameField field = MakeNameField(name.Index);
+        contents.emplace_back(field.begin(), field.end());
+    }
+    save(Presence::Name, contents);
 }
 
-void writeAt(TFileStreamEX &file, std::int64_t offset, const std::uint8_t *bytes, int count)
+void GameFile::save(Presence rule, const std::vector<Bytes> &contents)
 {
-    seekOrRaise(file, offset, raiseWriteError);
-    if (file.WriteData(const_cast<std::uint8_t *>(bytes), count, false) != count)
-        raiseWriteError(file);
+    if (m_readAs != rule)
+        throw std::logic_error("A game file is written only as it was read");
+    try {
+        checkUnchanged();
+    } catch (const platform::EReadError &) {
+        raiseUnchecked(failureReason(m_stream));
+    }
+
+    std::int64_t newSize = m_size;
+    for (const Piece &piece : m_pieces)
+        newSize = std::max(newSize, piece.Offset + piece.Size);
+    if (writeAll(contents, newSize)) {
+        for (std::size_t i = 0; i < m_pieces.size(); ++i)
+            m_pieces[i].OnDisk = contents[i];
+        m_size = newSize;
+        takeStateAfterWriting();
+        return;
+    }
+    const std::string reason = failureReason(m_stream);
+    const bool restored = putBack();
+    const std::string undoReason = failureReason(m_stream);
+    takeStateAfterWriting();
+    if (restored)
+        throw platform::EWriteError(FullPath(), reason + ". The file was left as it was.");
+    throw platform::EWriteError(FullPath(), reason + ". The file could not be put back as it was (" + undoReason +
+                                                "); pick it again to see what it holds.");
 }
 
-void flushOrRaise(TFileStreamEX &file)
+// Refuses the save, with nothing written, unless the path still names the file that
+// was read and its size, time, FirstRecordOffset and the bytes to be replaced are as
+// this object last knew them.
+void GameFile::checkUnchanged()
 {
-    if (!file.FlushToDisk())
-        raiseWriteError(file);
+    platform::FileState now;
+    if (!m_stream.QueryState(now))
+        raiseUnchecked(failureReason(m_stream));
+    platform::FileState named;
+    int error = 0;
+    if (!platform::QueryPathState(FullPath(), named, error)) {
+        if (error == ENOENT || error == ENOTDIR)
+            throw EFileChanged(FullPath());
+        raiseUnchecked(platform::SystemErrorText(error));
+    }
+    if (!named.SameFile(m_identity) || !now.SameFile(m_identity) || (m_state && now != *m_state))
+        throw EFileChanged(FullPath());
+    if (m_firstRecordOffset && readFirstRecordOffset(now.Size) != m_firstRecordOffset)
+        throw EFileChanged(FullPath());
+    for (const Piece &piece : m_pieces)
+        if (piece.Certain && readAt(piece.Offset, static_cast<int>(piece.OnDisk.size()), now.Size) != piece.OnDisk)
+            throw EFileChanged(FullPath());
 }
 
-} // namespace
+// A check that the system could not make: the save stops before writing.
+void GameFile::raiseUnchecked(const std::string &reason)
+{
+    throw platform::EWriteError(FullPath(), reason + ". Nothing was written.");
+}
+
+// Grows the file first, so a full disk refuses before any byte is replaced, then
+// writes every piece and flushes. False at the first refusal.
+bool GameFile::writeAll(const std::vector<Bytes> &contents, std::int64_t newSize)
+{
+    if (newSize > m_size && !m_stream.Extend(newSize))
+        return false;
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        const Bytes &bytes = contents[i];
+        const auto count = static_cast<std::int32_t>(bytes.size());
+        if (m_stream.Seek(m_pieces[i].Offset, TSeekOrigin::soBeginning) != m_pieces[i].Offset ||
+            m_stream.WriteData(const_cast<std::uint8_t *>(bytes.data()), count, false) != count)
+            return false;
+    }
+    return m_stream.FlushToDisk();
+}
+
+// Writes back what the file held before the failed save, cuts it to its old size and
+// flushes. True when all of that went through.
+bool GameFile::putBack()
+{
+    bool restored = true;
+    for (const Piece &piece : m_pieces) {
+        const auto count = static_cast<std::int32_t>(piece.OnDisk.size());
+        restored = restored && m_stream.Seek(piece.Offset, TSeekOrigin::soBeginning) == piece.Offset &&
+                   m_stream.WriteData(const_cast<std::uint8_t *>(piece.OnDisk.data()), count, false) == count;
+    }
+    const std::int64_t size = m_stream.GetSize();
+    restored = restored && size >= 0 && (size == m_size || m_stream.Truncate(m_size));
+    restored = restored && m_stream.FlushToDisk();
+    if (!restored)
+        for (Piece &piece : m_pieces)
+            piece.Certain = false;
+    return restored;
+}
+
+// After its own writes the file's new size and time are what the next save expects.
+void GameFile::takeStateAfterWriting()
+{
+    platform::FileState now;
+    if (m_stream.QueryState(now))
+        m_state = now;
+    else
+        m_state.reset();
+}
+
+// Opening
 
 std::uint8_t GameFileKind(const std::string &path)
 {
@@ -113,57 +249,12 @@ std::uint8_t GameFileKind(const std::string &path)
     return fkNone;
 }
 
-std::optional<GameFile> OpenGameFile(const std::string &path)
+std::unique_ptr<GameFile> OpenGameFile(const std::string &path)
 {
     const std::uint8_t kind = GameFileKind(path);
     if (kind == fkNone)
-        return std::nullopt;
-    return GameFile{std::make_unique<TFileStreamEX>(path, platform::fmOpenReadWrite, false), kind};
-}
-
-std::vector<std::string> ReadCharacterSlots(TFileStreamEX &file, std::uint8_t kind, SlotArray &slots)
-{
-    std::vector<std::string> listNames;
-    for (const Located &record : presentFields(file, kind, Presence::Record)) {
-        CharacterRecord &slot = slots[static_cast<std::size_t>(record.Index)];
-        slot.fill(0);
-        readAt(file, record.Offset, slot.data(), RecordSize);
-        listNames.emplace_back(reinterpret_cast<const char *>(slot.data()) + ListName.Offset, ListName.Size);
-    }
-    return listNames;
-}
-
-void WriteCharacterSlots(TFileStreamEX &file, std::uint8_t kind, const SlotArray &slots)
-{
-    for (const Located &record : presentFields(file, kind, Presence::Record))
-        writeAt(file, record.Offset, slots[static_cast<std::size_t>(record.Index)].data(), RecordSize);
-    flushOrRaise(file);
-}
-
-std::vector<std::string> ReadPartyNames(TFileStreamEX &file, std::uint8_t kind)
-{
-    std::vector<std::string> names(kind == fkCharacter ? 1 : SlotCount);
-    for (const Located &name : presentFields(file, kind, Presence::Name)) {
-        NameField field{};
-        readAt(file, name.Offset, field.data(), NameFieldSize);
-        const auto end = std::find(field.begin(), field.end(), 0);
-        names[static_cast<std::size_t>(name.Index)].assign(field.begin(), end);
-    }
-    return names;
-}
-
-void WritePartyNames(TFileStreamEX &file, std::uint8_t kind, const std::function<NameField(int)> &MakeNameField)
-{
-    const std::vector<Located> present = presentFields(file, kind, Presence::Name);
-    std::vector<NameField> fields;
-    for (const Located &name : present)
-        fields.push_back(MakeNameField(name.Index));
-    for (std::size_t i = 0; i < present.size(); ++i) {
-        seekOrRaise(file, present[i].Offset, raiseWriteError);
-        if (file.WriteFixedString(fields[i].data(), NameFieldSize - 1) != NameFieldSize)
-            raiseWriteError(file);
-    }
-    flushOrRaise(file);
+        return nullptr;
+    return std::make_unique<GameFile>(path, kind);
 }
 
 } // namespace gamedata

@@ -1,20 +1,30 @@
 #pragma once
-// Opening a character file (*.CHR) or saved game (*.GAM) and moving its records and
-// names between the file and memory, in place.
+// The one open game file: a character file (*.CHR) or a saved game (*.GAM), opened
+// exclusively, read once, and written back in place.
+//
+// The object owns the stream and remembers what it read from it: which records or
+// names are present and where, the bytes of each as read, and the file's identity and
+// state at reading (device and inode, size, modification time, FirstRecordOffset). A
+// save writes exactly the records or names that were read, each at the offset it was
+// read from, and only once it has checked that the path still names that file and
+// that nothing of it changed since. A save that fails part-way puts the bytes it had
+// read back, so the file is as it was before the save.
 //
 // A saved game holds up to SlotCount records from its FirstRecordOffset. Record i
 // counts as present for the editor when its offset is below the file's size, name i
-// for the renamer when the name's offset is not above it. A negative offset, or a
-// saved game too short to hold it, has no record and no name. Reads raise EReadError
-// when the system delivers fewer bytes than the file holds; writes check every seek
-// and every write, flush to disk, and raise EWriteError on the first failure.
+// for the renamer when the name's offset is not above it. An offset below 20 (it would
+// cover the offset field itself), or a saved game too short to hold one, has no record
+// and no name. Every size query, seek and transfer is checked: a failure raises
+// EReadError or EWriteError with the system's text.
 #include "foundation/FileStreamEX.h"
 #include "gamedata/CharacterRecord.h"
+#include "platform/Errors.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,9 +32,66 @@ namespace gamedata {
 
 enum : std::uint8_t { fkNone = 0, fkCharacter = 1, fkSavedGame = 2 };
 
-struct GameFile {
-    std::unique_ptr<TFileStreamEX> File;
-    std::uint8_t Kind;
+// The file was replaced, deleted or changed by another program since it was read.
+class EFileChanged : public platform::EStreamError {
+public:
+    explicit EFileChanged(const std::string &fullPath);
+};
+
+class GameFile {
+public:
+    // Opens `path` exclusively for reading and writing as a file of `kind`; a file that
+    // cannot be opened raises EFOpenError.
+    GameFile(const std::string &path, std::uint8_t kind);
+
+    std::uint8_t Kind() const { return m_kind; }
+    const std::string &FullPath() const { return m_stream.FullPath(); }
+
+    // Reads every present record into its slot (bytes past the end of the file are
+    // zero), clears the absent slots, and returns the ListName of each present one.
+    std::vector<std::string> ReadCharacterSlots(SlotArray &slots);
+    // Writes the slots that ReadCharacterSlots found present, whole, where they were read.
+    void WriteCharacterSlots(const SlotArray &slots);
+
+    // The name of each record, in the game's encoding, read within its 16-byte field up
+    // to its first zero byte: one for a character file, seven for a saved game (absent: empty).
+    std::vector<std::string> ReadPartyNames();
+    // Writes the field that MakeNameField gives for every name ReadPartyNames found
+    // present. All fields are made, in ascending order, before anything is checked or
+    // written, so a refused name leaves the file untouched.
+    void WritePartyNames(const std::function<NameField(int)> &MakeNameField);
+
+private:
+    using Bytes = std::vector<std::uint8_t>;
+    // One record or name field as this object knows the file to hold it.
+    struct Piece {
+        int Index;
+        std::int64_t Offset;
+        int Size;     // the bytes a save writes
+        Bytes OnDisk; // what the file holds there (shorter where the file ends)
+        bool Certain; // false after a failed save that could not be undone
+    };
+    enum class Presence { Record, Name };
+
+    void readPieces(Presence rule);
+    std::optional<std::int32_t> readFirstRecordOffset(std::int64_t size);
+    Bytes readAt(std::int64_t offset, int count, std::int64_t size);
+
+    void save(Presence rule, const std::vector<Bytes> &contents);
+    void checkUnchanged();
+    [[noreturn]] void raiseUnchecked(const std::string &reason);
+    bool writeAll(const std::vector<Bytes> &contents, std::int64_t newSize);
+    bool putBack();
+    void takeStateAfterWriting();
+
+    TFileStreamEX m_stream;
+    std::uint8_t m_kind;
+    std::optional<Presence> m_readAs;                // how the file was read; nothing is written before
+    std::vector<Piece> m_pieces;                     // in ascending order
+    platform::FileState m_identity;                  // the file as opened: device and inode
+    std::optional<platform::FileState> m_state;      // size and time the next save expects
+    std::int64_t m_size = 0;                         // the size the last certain content had
+    std::optional<std::int32_t> m_firstRecordOffset; // as read; never written
 };
 
 // 1 for ".CHR", 2 for ".GAM" (without regard to case), 0 for any other extension.
@@ -32,22 +99,6 @@ std::uint8_t GameFileKind(const std::string &path);
 
 // Opens the file exclusively for reading and writing; nothing for another extension.
 // A file that cannot be opened raises EFOpenError.
-std::optional<GameFile> OpenGameFile(const std::string &path);
-
-// Reads every present record into its slot (bytes past the end of the file are zero)
-// and returns the ListName of each, in slot order. Absent slots keep what they held.
-std::vector<std::string> ReadCharacterSlots(TFileStreamEX &file, std::uint8_t kind, SlotArray &slots);
-
-// Writes every present slot whole at its offset.
-void WriteCharacterSlots(TFileStreamEX &file, std::uint8_t kind, const SlotArray &slots);
-
-// The name of each record, in the game's encoding, read within its 16-byte field up to
-// its first zero byte: one for a character file, seven for a saved game (absent: empty).
-std::vector<std::string> ReadPartyNames(TFileStreamEX &file, std::uint8_t kind);
-
-// Writes the field that MakeNameField gives for every present name. All fields are
-// made, in ascending order, before the first is written, so a refused name leaves
-// the file untouched.
-void WritePartyNames(TFileStreamEX &file, std::uint8_t kind, const std::function<NameField(int)> &MakeNameField);
+std::unique_ptr<GameFile> OpenGameFile(const std::string &path);
 
 } // namespace gamedata

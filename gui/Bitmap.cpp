@@ -3,6 +3,8 @@
 #include "gui/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "platform/Paths.h"
+#include "platform/ReplaceFile.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -89,12 +91,11 @@ void Bitmap::SaveToFile(const std::string &path) const
         bytes = encodeIndexed8Bmp(m_image);
     } else {
         QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        m_image.save(&buffer, "BMP");
+        if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, "BMP") || bytes.isEmpty())
+            throw platform::EWriteError(platform::ExpandFileName(path),
+                                        "The picture could not be encoded as BMP. No file was written.");
     }
-    platform::TFileStream file(path, platform::fmCreate);
-    if (file.Write(bytes.constData(), static_cast<std::int32_t>(bytes.size())) != bytes.size())
-        throw platform::EWriteError(file.FullPath(), platform::SystemErrorText(file.LastError()));
+    platform::ReplaceFileContents(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 } // namespace gui

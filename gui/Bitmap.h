@@ -27,7 +27,9 @@ public:
     void LoadFromFile(const std::string &path);
 
     // Writes the picture as a BMP file: 8-bit pictures with our own writer, others with
-    // Qt's. A file that cannot be created raises EFCreateError, a failed write EWriteError.
+    // Qt's. The new file replaces the old one only once it is whole and flushed, so a
+    // failure leaves the old file as it was. A file that cannot be created raises
+    // EFCreateError, a failed encoding or write EWriteError.
     void SaveToFile(const std::string &path) const;
 
 private:

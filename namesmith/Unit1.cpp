@@ -83,13 +83,13 @@ void TForm1::ListBoxFilesClick()
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
     if (!entry)
         return;
-    std::optional<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
+    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
     if (!opened)
         return;
     // A file that cannot be read whole closes with `opened` and is never written.
-    const std::vector<std::string> names = gamedata::ReadPartyNames(*opened->File, opened->Kind);
-    CurrentFile = std::move(opened->File);
-    if (opened->Kind == gamedata::fkCharacter) {
+    const std::vector<std::string> names = opened->ReadPartyNames();
+    CurrentFile = std::move(opened);
+    if (CurrentFile->Kind() == gamedata::fkCharacter) {
         NameEdits[0]->setEnabled(true);
         NameEdits[0]->setText(gui::fromCp1251(convertedForDisplay(names[0], TranslitReverseTable)));
     } else {
@@ -99,7 +99,7 @@ void TForm1::ListBoxFilesClick()
         for (std::size_t i = 0; i < PartyNames.size(); ++i)
             NameEdits[i]->setText(gui::fromCp1251(PartyNames[i]));
     }
-    FileKind = opened->Kind;
+    FileKind = CurrentFile->Kind();
 }
 
 void TForm1::Button1Click()
@@ -109,7 +109,7 @@ void TForm1::Button1Click()
     if (FileKind == gamedata::fkSavedGame)
         for (std::size_t i = 0; i < PartyNames.size(); ++i)
             PartyNames[i] = gui::toCp1251(NameEdits[i]->text());
-    gamedata::WritePartyNames(*CurrentFile, FileKind, [this](int i) { return MakeNameField(i); });
+    CurrentFile->WritePartyNames([this](int i) { return MakeNameField(i); });
     CurrentFile.reset();
     setEditsEnabled(false);
     clearEdits();

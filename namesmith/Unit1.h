@@ -1,7 +1,7 @@
 #pragma once
 // The party renamer's window: the file list, the seven name edits and the save button.
-#include "foundation/FileStreamEX.h"
 #include "gamedata/CharacterRecord.h"
+#include "gamedata/GameFile.h"
 #include "gamedata/Translit.h"
 #include "platform/Paths.h"
 
@@ -47,7 +47,7 @@ private:
     QPushButton *Button1;
 
     const std::string FProgramFolder;
-    std::unique_ptr<TFileStreamEX> CurrentFile;
+    std::unique_ptr<gamedata::GameFile> CurrentFile;
     std::uint8_t FileKind = 0;
     std::array<std::string, gamedata::SlotCount> PartyNames; // Windows text
     gamedata::TranslitTableType TranslitTable;

@@ -14,9 +14,34 @@ namespace platform {
 std::int64_t TStream::GetSize()
 {
     const std::int64_t position = Position();
+    if (position < 0)
+        return -1;
     const std::int64_t size = Seek(0, TSeekOrigin::soEnd);
-    Seek(position, TSeekOrigin::soBeginning);
+    if (Seek(position, TSeekOrigin::soBeginning) != position)
+        return -1;
     return size;
+}
+
+namespace {
+
+FileState stateFrom(const struct stat &status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::int64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+bool QueryPathState(const std::string &path, FileState &state, int &error)
+{
+    struct stat status {};
+    if (systemIo().stat(path.c_str(), &status) != 0) {
+        error = errno;
+        return false;
+    }
+    state = stateFrom(status);
+    return true;
 }
 
 namespace {
@@ -59,10 +84,52 @@ std::int32_t THandleStream::Write(const void *buffer, std::int32_t count)
 std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin)
 {
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    const off_t result = ::lseek(FHandle, static_cast<off_t>(offset), whence[static_cast<int>(origin)]);
+    const off_t result = systemIo().lseek(FHandle, static_cast<off_t>(offset), whence[static_cast<int>(origin)]);
     if (result < 0)
         FLastError = errno;
     return result;
+}
+
+std::int64_t THandleStream::GetSize()
+{
+    FileState state;
+    return QueryState(state) ? state.Size : -1;
+}
+
+bool THandleStream::QueryState(FileState &state)
+{
+    struct stat status {};
+    if (systemIo().fstat(FHandle, &status) != 0) {
+        FLastError = errno;
+        return false;
+    }
+    state = stateFrom(status);
+    return true;
+}
+
+bool THandleStream::Extend(std::int64_t size)
+{
+    const std::int64_t current = GetSize();
+    if (current < 0)
+        return false;
+    if (size <= current)
+        return true;
+    if (systemIo().fallocate(FHandle, static_cast<off_t>(current), static_cast<off_t>(size - current)) != 0) {
+        FLastError = errno;
+        return false;
+    }
+    return true;
+}
+
+bool THandleStream::Truncate(std::int64_t size)
+{
+    while (systemIo().ftruncate(FHandle, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) {
+            FLastError = errno;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool THandleStream::FlushToDisk()
@@ -120,19 +187,19 @@ int openFlagsFor(std::uint16_t mode)
 TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
     : THandleStream(-1), FFullPath(ExpandFileName(FileName))
 {
-    const int fd = ::open(FileName.c_str(), openFlagsFor(Mode) | O_CLOEXEC, 0666);
+    const int fd = systemIo().open(FileName.c_str(), openFlagsFor(Mode) | O_CLOEXEC, 0666);
     if (fd < 0)
         raiseOpenFailure(Mode, FFullPath, SystemErrorText(errno));
     const int lock = lockFor(Mode);
-    if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0) {
+    if (lock != 0 && systemIo().flock(fd, lock | LOCK_NB) != 0) {
         const int error = errno;
-        ::close(fd);
+        systemIo().close(fd);
         raiseOpenFailure(Mode, FFullPath, error == EWOULDBLOCK ? kInUseText : SystemErrorText(error));
     }
     // A created file is emptied only once the lock is held, so a file in use stays whole.
-    if (Mode == fmCreate && ::ftruncate(fd, 0) != 0) {
+    if (Mode == fmCreate && systemIo().ftruncate(fd, 0) != 0) {
         const int error = errno;
-        ::close(fd);
+        systemIo().close(fd);
         raiseOpenFailure(Mode, FFullPath, SystemErrorText(error));
     }
     FHandle = fd;
@@ -140,7 +207,8 @@ TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
 
 TFileStream::~TFileStream()
 {
-    ::close(FHandle);
+    // A refused close is not reported: callers that need their bytes on disk flush first.
+    systemIo().close(FHandle);
 }
 
 } // namespace platform

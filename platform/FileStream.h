@@ -3,13 +3,29 @@
 //
 // Transfers never raise: Read and Write return the number of bytes moved, which is
 // less than asked for at the end of the file or when the system refuses (0 when
-// nothing moved); LastError() then tells the system's error number. There is no
-// buffer of our own: every transfer goes to the system at once, at the current
-// position. A position beyond the end is allowed and changes nothing until written.
+// nothing moved); LastError() then tells the system's error number. The same holds
+// for the size (-1), a seek (-1) and the other queries (false). There is no buffer of
+// our own: every transfer goes to the system at once, at the current position. A
+// position beyond the end is allowed and changes nothing until written.
 #include <cstdint>
 #include <string>
 
 namespace platform {
+
+// What tells one file from another, and whether it changed since it was last looked at.
+struct FileState {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = 0;
+    std::int64_t ModifiedNs = 0; // modification time, nanoseconds since the epoch
+
+    bool SameFile(const FileState &other) const { return Device == other.Device && Inode == other.Inode; }
+    bool operator==(const FileState &) const = default;
+};
+
+// The state of the file that `path` names now; false with `error` set when the system
+// cannot tell (ENOENT: no file has that name any more).
+bool QueryPathState(const std::string &path, FileState &state, int &error);
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -30,7 +46,7 @@ public:
     TStream &operator=(const TStream &) = delete;
     virtual ~TStream() = default;
 
-    // The stream's length in bytes; the position is left as it was.
+    // The stream's length in bytes, -1 when the system cannot tell; the position is left as it was.
     virtual std::int64_t GetSize();
     virtual std::int32_t Read(void *buffer, std::int32_t count) = 0;
     virtual std::int32_t Write(const void *buffer, std::int32_t count) = 0;
@@ -49,9 +65,18 @@ public:
     std::int32_t Read(void *buffer, std::int32_t count) override;
     std::int32_t Write(const void *buffer, std::int32_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    // One question to the system, not three seeks.
+    std::int64_t GetSize() override;
 
     // Asks the system to put every written byte on the disk; false when it cannot.
     bool FlushToDisk();
+    // The open file's identity, size and modification time; false when the system cannot tell.
+    bool QueryState(FileState &state);
+    // Grows the file to `size` with zero bytes, reserving the disk space first, so a full
+    // disk refuses here and not in a later write; false when the system refuses.
+    bool Extend(std::int64_t size);
+    // Cuts the file (or grows it sparsely) to `size`; false when the system refuses.
+    bool Truncate(std::int64_t size);
     // The system's error number of the last refused transfer, seek or flush (0: none yet).
     int LastError() const { return FLastError; }
 

@@ -234,7 +234,7 @@ TEST_F(CharsmithWindow, OverLongNameIsRefusedBeforeAnythingIsStoredOrWritten)
     EXPECT_TRUE(takeErrors().isEmpty());
 }
 
-TEST_F(CharsmithWindow, FailedWriteIsReportedAndASecondSaveWritesAgain)
+TEST_F(CharsmithWindow, FailedSaveIsUndoneAndReportedAndASecondSaveWritesAgain)
 {
     const Bytes game = savedGame(FirstRecord, 3);
     const std::string path = folder.write("S.GAM", game);
@@ -242,11 +242,13 @@ TEST_F(CharsmithWindow, FailedWriteIsReportedAndASecondSaveWritesAgain)
     choose("S.GAM");
     retype(control("EditCR1"), QStringLiteral("5"));
     {
-        FailingIo io(FailingIo::What::Writes, RecordSize + 10, ENOSPC);
+        FailingIo io(FailingIo::What::FirstFlush, 0, ENOSPC);
         save();
     }
-    EXPECT_EQ(takeErrors(),
-              QStringList{QString::fromStdString("Cannot write file \"" + path + "\". No space left on device.")});
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +
+                                                               "\". No space left on device. The file was left as "
+                                                               "it was.")});
+    EXPECT_EQ(readFileBytes(path), game);
     EXPECT_EQ(chooser().count(), 3);
     EXPECT_EQ(control("EditCR1").text(), "5");
     save();
@@ -268,4 +270,28 @@ TEST_F(CharsmithWindow, ReadErrorWhileOpeningClosesTheFileAndLeavesTheWindowEmpt
               QStringList{QString::fromStdString("Cannot read file \"" + path + "\". Input/output error.")});
     EXPECT_EQ(chooser().count(), 0);
     EXPECT_NO_THROW(platform::TFileStream(path, platform::fmOpenReadWrite));
+}
+
+TEST_F(CharsmithWindow, SaveAfterAnotherProgramChangedTheFileIsRefusedAndNoOtherFilesRecordsAreWritten)
+{
+    folder.write("A.GAM", savedGame(FirstRecord, 7));
+    const std::string path = folder.write("B.GAM", savedGame(FirstRecord, 3));
+    open();
+    choose("A.GAM");
+    choose("B.GAM");
+    retype(control("EditCR1"), QStringLiteral("5"));
+    Bytes grown = readFileBytes(path);
+    const Bytes more = savedGame(FirstRecord, 5);
+    grown.insert(grown.end(), more.begin() + static_cast<std::ptrdiff_t>(recordAt(3)), more.end());
+    writeFileBytes(path, grown); // another program appends two records
+    save();
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(
+                                "The file \"" + path +
+                                "\" was changed by another program after it was opened; nothing was written. Pick "
+                                "the file again to load it.")});
+    EXPECT_EQ(readFileBytes(path), grown);
+    EXPECT_EQ(chooser().count(), 3);
+    EXPECT_EQ(control("EditCR1").text(), "5");
+    choose("B.GAM");
+    EXPECT_EQ(chooser().count(), 5);
 }

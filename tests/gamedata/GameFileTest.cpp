@@ -32,17 +32,13 @@ struct GameFileTest : ::testing::Test {
     TempFolder folder;
     SlotArray slots{};
 
-    GameFile open(const std::string &path)
+    std::unique_ptr<GameFile> open(const std::string &path)
     {
-        std::optional<GameFile> file = OpenGameFile(path);
-        EXPECT_TRUE(file.has_value());
-        return std::move(*file);
+        std::unique_ptr<GameFile> file = OpenGameFile(path);
+        EXPECT_TRUE(file);
+        return file;
     }
-    std::vector<std::string> readSlots(const std::string &path)
-    {
-        GameFile file = open(path);
-        return ReadCharacterSlots(*file.File, file.Kind, slots);
-    }
+    std::vector<std::string> readSlots(const std::string &path) { return open(path)->ReadCharacterSlots(slots); }
 };
 
 } // namespace
@@ -60,7 +56,7 @@ TEST(GameFileKind, TellsTheKindByTheExtensionWithoutRegardToCase)
     };
     for (const auto &[path, kind] : cases)
         EXPECT_EQ(GameFileKind(path), kind) << path;
-    EXPECT_FALSE(OpenGameFile("HERO.TXT").has_value());
+    EXPECT_EQ(OpenGameFile("HERO.TXT"), nullptr);
 }
 
 TEST_F(GameFileTest, PresenceOfRecordsAndNamesFollowsTheirOwnRules)
@@ -77,8 +73,8 @@ TEST_F(GameFileTest, PresenceOfRecordsAndNamesFollowsTheirOwnRules)
         const std::string path = folder.write("S.GAM", bytes);
         EXPECT_EQ(readSlots(path).size(), c.records);
 
-        GameFile file = open(path);
-        const std::vector<std::string> names = ReadPartyNames(*file.File, file.Kind);
+        std::unique_ptr<GameFile> file = open(path);
+        const std::vector<std::string> names = file->ReadPartyNames();
         ASSERT_EQ(names.size(), 7u);
         for (std::size_t i = 0; i < 7; ++i) {
             const std::size_t at = 100 + i * 1754 + 16;
@@ -97,12 +93,12 @@ TEST_F(GameFileTest, RecordCutOffByTheEndOfTheFileReadsZerosAndIsWrittenWhole)
     for (CharacterRecord &slot : slots)
         slot.fill(0xEE);
     {
-        GameFile file = open(path);
-        ReadCharacterSlots(*file.File, file.Kind, slots);
+        std::unique_ptr<GameFile> file = open(path);
+        file->ReadCharacterSlots(slots);
         EXPECT_EQ(Bytes(slots[3].begin(), slots[3].begin() + 10), Bytes(bytes.begin() + 5362, bytes.end()));
         EXPECT_TRUE(std::all_of(slots[3].begin() + 10, slots[3].end(), [](std::uint8_t b) { return b == 0; }));
-        EXPECT_EQ(slots[4][0], 0xEE);
-        WriteCharacterSlots(*file.File, file.Kind, slots);
+        EXPECT_EQ(slots[4][0], 0); // absent: cleared, so no other file's bytes stay
+        file->WriteCharacterSlots(slots);
     }
     Bytes expected = bytes;
     expected.resize(7116, 0);
@@ -114,8 +110,9 @@ TEST_F(GameFileTest, SavingGrowsAFileWhoseLastNameOrRecordStartsAtItsEnd)
     const Bytes bytes = savedGame(5378, 100);
     const std::string path = folder.write("S.GAM", bytes);
     {
-        GameFile file = open(path);
-        WritePartyNames(*file.File, file.Kind, [](int i) {
+        std::unique_ptr<GameFile> file = open(path);
+        file->ReadPartyNames();
+        file->WritePartyNames([](int i) {
             NameField field{};
             field[0] = static_cast<std::uint8_t>('A' + i);
             return field;
@@ -138,9 +135,9 @@ TEST_F(GameFileTest, ReadThenWriteWithoutChangeLeavesTheFileAsItWas)
         const Bytes bytes = savedGame(size, 100);
         const std::string path = folder.write("S.GAM", bytes);
         {
-            GameFile file = open(path);
-            ReadCharacterSlots(*file.File, file.Kind, slots);
-            WriteCharacterSlots(*file.File, file.Kind, slots);
+            std::unique_ptr<GameFile> file = open(path);
+            file->ReadCharacterSlots(slots);
+            file->WriteCharacterSlots(slots);
         }
         EXPECT_EQ(readFileBytes(path), bytes);
     }
@@ -157,10 +154,10 @@ TEST_F(GameFileTest, CharacterFileIsOneRecordWhateverItsLength)
         const Bytes bytes = savedGame(c.size, 0);
         const std::string path = folder.write("H.CHR", bytes);
         {
-            GameFile file = open(path);
-            EXPECT_EQ(ReadCharacterSlots(*file.File, file.Kind, slots).size(), 1u);
+            std::unique_ptr<GameFile> file = open(path);
+            EXPECT_EQ(file->ReadCharacterSlots(slots).size(), 1u);
             slots[0][52] = 99;
-            WriteCharacterSlots(*file.File, file.Kind, slots);
+            file->WriteCharacterSlots(slots);
         }
         Bytes expected = bytes;
         expected.resize(c.sizeAfterSave, 0);
@@ -175,10 +172,10 @@ TEST_F(GameFileTest, CharacterFileNameIsWrittenAsSixteenBytesAtSixteenAndNothing
     std::fill(bytes.begin() + 16, bytes.begin() + 32, 'Q'); // a name that fills its field
     const std::string path = folder.write("H.CHR", bytes);
     {
-        GameFile file = open(path);
-        const std::vector<std::string> names = ReadPartyNames(*file.File, file.Kind);
+        std::unique_ptr<GameFile> file = open(path);
+        const std::vector<std::string> names = file->ReadPartyNames();
         EXPECT_EQ(names, std::vector<std::string>{std::string(16, 'Q')});
-        WritePartyNames(*file.File, file.Kind, [](int) {
+        file->WritePartyNames([](int) {
             NameField field{};
             field[0] = 'Z';
             return field;
@@ -189,34 +186,42 @@ TEST_F(GameFileTest, CharacterFileNameIsWrittenAsSixteenBytesAtSixteenAndNothing
     EXPECT_EQ(readFileBytes(path), bytes);
 }
 
-TEST_F(GameFileTest, NegativeOrUnreadableFirstRecordOffsetMeansNothingIsPresent)
+TEST_F(GameFileTest, FirstRecordOffsetBelowTwentyOrUnreadableMeansNothingIsPresent)
 {
     struct Case {
         std::size_t size;
         std::int32_t offset;
     };
-    for (const Case c : {Case{12878, -1754}, Case{12878, -2147483647 - 1}, Case{19, 0}, Case{0, 0}}) {
-        SCOPED_TRACE(c.size);
+    // From 0 to 19 record 0 would cover the offset field itself.
+    const Case cases[] = {{12878, -1754}, {12878, -2147483647 - 1}, {12878, 0}, {12878, 16}, {12878, 19}, {19, 0},
+                          {0, 0}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.offset);
         const Bytes bytes = savedGame(c.size, c.offset);
         const std::string path = folder.write("S.GAM", bytes);
         {
-            GameFile file = open(path);
-            EXPECT_TRUE(ReadCharacterSlots(*file.File, file.Kind, slots).empty());
-            EXPECT_EQ(ReadPartyNames(*file.File, file.Kind), std::vector<std::string>(7));
-            WriteCharacterSlots(*file.File, file.Kind, slots);
-            WritePartyNames(*file.File, file.Kind, [](int) -> NameField { throw std::logic_error("asked"); });
+            std::unique_ptr<GameFile> file = open(path);
+            EXPECT_TRUE(file->ReadCharacterSlots(slots).empty());
+            file->WriteCharacterSlots(slots);
+        }
+        {
+            std::unique_ptr<GameFile> file = open(path);
+            EXPECT_EQ(file->ReadPartyNames(), std::vector<std::string>(7));
+            file->WritePartyNames([](int) -> NameField { throw std::logic_error("asked"); });
         }
         EXPECT_EQ(readFileBytes(path), bytes);
     }
+    const std::string path = folder.write("S.GAM", savedGame(12878, 20));
+    EXPECT_EQ(readSlots(path).size(), 7u);
 }
 
 TEST_F(GameFileTest, LargeOffsetsAreComputedWithoutOverflow)
 {
     const Bytes bytes = savedGame(12878, 2147483647 - 1754);
     const std::string path = folder.write("S.GAM", bytes);
-    GameFile file = open(path);
-    EXPECT_TRUE(ReadCharacterSlots(*file.File, file.Kind, slots).empty());
-    EXPECT_EQ(ReadPartyNames(*file.File, file.Kind), std::vector<std::string>(7));
+    std::unique_ptr<GameFile> file = open(path);
+    EXPECT_TRUE(file->ReadCharacterSlots(slots).empty());
+    EXPECT_EQ(file->ReadPartyNames(), std::vector<std::string>(7));
 }
 
 TEST_F(GameFileTest, ARefusedNameFieldLeavesTheFileUntouched)
@@ -225,52 +230,84 @@ TEST_F(GameFileTest, ARefusedNameFieldLeavesTheFileUntouched)
     const std::string path = folder.write("S.GAM", bytes);
     std::vector<int> asked;
     {
-        GameFile file = open(path);
-        EXPECT_THROW(WritePartyNames(*file.File, file.Kind,
-                                     [&](int i) -> NameField {
-                                         asked.push_back(i);
-                                         if (i == 4)
-                                             throw std::runtime_error("too long");
-                                         return NameField{};
-                                     }),
+        std::unique_ptr<GameFile> file = open(path);
+        file->ReadPartyNames();
+        EXPECT_THROW(file->WritePartyNames([&](int i) -> NameField {
+            asked.push_back(i);
+            if (i == 4)
+                throw std::runtime_error("too long");
+            return NameField{};
+        }),
                      std::runtime_error);
     }
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(readFileBytes(path), bytes);
 }
 
-TEST_F(GameFileTest, FailedWritesAndFlushesAreReportedWithThePath)
+TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBack)
 {
+    // A disk that refuses every write from some point on: the save and its undo fail.
     struct Case {
         FailingIo::What what;
         std::size_t budget;
-        const char *reason;
     };
-    const Case cases[] = {
-        {FailingIo::What::Writes, 0, "No space left on device"},
-        {FailingIo::What::Writes, 1754 * 2 + 100, "No space left on device"},
-        {FailingIo::What::Flush, 0, "No space left on device"},
-    };
+    const Case cases[] = {{FailingIo::What::Writes, 0}, {FailingIo::What::Writes, 1754 * 2 + 100}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.budget);
         const std::string path = folder.write("sub/../S.GAM", savedGame(12878, 100));
-        GameFile file = open(path);
-        ReadCharacterSlots(*file.File, file.Kind, slots);
+        std::unique_ptr<GameFile> file = open(path);
+        file->ReadCharacterSlots(slots);
         FailingIo io(c.what, c.budget, ENOSPC);
-        const std::string expected = "Cannot write file \"" + folder.path() + "S.GAM\". " + c.reason;
         try {
-            WriteCharacterSlots(*file.File, file.Kind, slots);
+            file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
-            EXPECT_EQ(error.Message(), expected);
-        }
-        try {
-            WritePartyNames(*file.File, file.Kind, [](int) { return NameField{}; });
-            ADD_FAILURE() << "no error";
-        } catch (const platform::EWriteError &error) {
-            EXPECT_EQ(error.Message(), expected);
+            EXPECT_EQ(error.Message(), "Cannot write file \"" + folder.path() +
+                                           "S.GAM\". No space left on device. The file could not be put back as "
+                                           "it was (No space left on device); pick it again to see what it holds.");
         }
     }
+}
+
+TEST_F(GameFileTest, AFailedSaveIsUndoneAndSaysSo)
+{
+    const Bytes bytes = savedGame(12878, 100);
+    const std::string path = folder.write("S.GAM", bytes);
+    std::unique_ptr<GameFile> file = open(path);
+    file->ReadCharacterSlots(slots);
+    slots[2][60] ^= 0xFF;
+    slots[5][60] ^= 0xFF;
+    {
+        FailingIo io(FailingIo::What::FirstFlush, 0, ENOSPC);
+        try {
+            file->WriteCharacterSlots(slots);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::EWriteError &error) {
+            EXPECT_EQ(error.Message(),
+                      "Cannot write file \"" + path + "\". No space left on device. The file was left as it was.");
+        }
+    }
+    EXPECT_EQ(readFileBytes(path), bytes);
+    file->WriteCharacterSlots(slots); // the retry is not taken for another program's change
+    Bytes expected = bytes;
+    expected[100 + 2 * 1754 + 60] ^= 0xFF;
+    expected[100 + 5 * 1754 + 60] ^= 0xFF;
+    EXPECT_EQ(readFileBytes(path), expected);
+}
+
+TEST_F(GameFileTest, OnlyWhatWasReadIsWrittenAndAbsentSlotsAreCleared)
+{
+    const std::string first = folder.write("A.GAM", savedGame(12878, 100));
+    const Bytes three = savedGame(5362, 100);
+    const std::string second = folder.write("B.GAM", three);
+    readSlots(first);
+    std::unique_ptr<GameFile> file = open(second);
+    EXPECT_EQ(file->ReadCharacterSlots(slots).size(), 3u);
+    for (std::size_t i = 3; i < slots.size(); ++i)
+        EXPECT_TRUE(std::all_of(slots[i].begin(), slots[i].end(), [](std::uint8_t b) { return b == 0; })) << i;
+    file->WriteCharacterSlots(slots);
+    EXPECT_EQ(readFileBytes(second), three);
+    EXPECT_THROW(file->WritePartyNames([](int) { return NameField{}; }), std::logic_error);
 }
 
 TEST_F(GameFileTest, FailedReadsAreReportedInsteadOfLeavingZerosInTheSlot)
@@ -278,25 +315,25 @@ TEST_F(GameFileTest, FailedReadsAreReportedInsteadOfLeavingZerosInTheSlot)
     for (const std::size_t budget : {std::size_t{0}, std::size_t{4 + 1754 + 20}}) {
         SCOPED_TRACE(budget);
         const std::string path = folder.write("S.GAM", savedGame(12878, 100));
-        GameFile file = open(path);
+        std::unique_ptr<GameFile> file = open(path);
         FailingIo io(FailingIo::What::Reads, budget);
         const std::string expected = "Cannot read file \"" + path + "\". Input/output error";
         try {
-            ReadCharacterSlots(*file.File, file.Kind, slots);
+            file->ReadCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::EReadError &error) {
             EXPECT_EQ(error.Message(), expected);
         }
     }
     const std::string path = folder.write("H.CHR", savedGame(1754, 0));
-    GameFile file = open(path);
+    std::unique_ptr<GameFile> file = open(path);
     FailingIo io(FailingIo::What::Reads, 3);
-    EXPECT_THROW(ReadPartyNames(*file.File, file.Kind), platform::EReadError);
+    EXPECT_THROW(file->ReadPartyNames(), platform::EReadError);
 }
 
 TEST_F(GameFileTest, OpenedFileIsHeldExclusively)
 {
     const std::string path = folder.write("S.GAM", savedGame(200, 100));
-    GameFile first = open(path);
+    std::unique_ptr<GameFile> first = open(path);
     EXPECT_THROW(OpenGameFile(path), platform::EFOpenError);
 }

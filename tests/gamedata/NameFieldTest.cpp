@@ -44,4 +44,12 @@ TEST(NameField, RefusesANameLongerThanTheFieldNamingItAndItsSize)
             EXPECT_EQ(error.Message(), c.message);
         }
     }
+    // A pasted zero character is shown, not taken for the end of the message.
+    try {
+        MakeGameNameField(std::string("AB\0", 3) + "CDEFGHIJKLMNOPQ", forward());
+        ADD_FAILURE() << "zero byte";
+    } catch (const ENameTooLong &error) {
+        EXPECT_EQ(error.Message(),
+                  "The name \"AB\\0CDEFGHIJKLMNOPQ\" takes 18 bytes in the game's encoding; at most 16 fit.");
+    }
 }

@@ -1,7 +1,9 @@
 #include "gui/Bitmap.h"
+#include "FailingIo.h"
 #include "TempFolder.h"
 #include "gui/BmpWriter.h"
 #include "platform/Errors.h"
+#include "platform/FileStream.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -144,4 +146,47 @@ TEST(Bitmap, FileThatCannotBeCreatedRaisesTheCreateError)
         EXPECT_EQ(error.Message(),
                   "Cannot create file \"" + folder.path() + "missing/p.bmp\". No such file or directory");
     }
+}
+
+TEST(Bitmap, FailedExportLeavesTheOldFileAndNoTemporaryFile)
+{
+    struct Case {
+        FailingIo::What what;
+        std::size_t budget;
+        const char *reason;
+    };
+    const Case cases[] = {{FailingIo::What::Writes, 0, "No space left on device"},
+                          {FailingIo::What::Writes, 1000, "No space left on device"},
+                          {FailingIo::What::Flush, 0, "No space left on device"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.budget);
+        TempFolder folder;
+        const Bytes old = bytesOf("the picture exported before");
+        const std::string path = folder.write("p.bmp", old);
+        try {
+            FailingIo io(c.what, c.budget, ENOSPC);
+            portrait().SaveToFile(path);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::EWriteError &error) {
+            EXPECT_EQ(error.Message(),
+                      "Cannot write file \"" + path + "\". " + c.reason + ". The file was left as it was.");
+        }
+        EXPECT_EQ(readFileBytes(path), old);
+        EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"p.bmp"});
+    }
+}
+
+TEST(Bitmap, ExportOntoAFileAnotherOpenerHoldsIsRefused)
+{
+    TempFolder folder;
+    const Bytes old = bytesOf("held");
+    const std::string path = folder.write("p.bmp", old);
+    platform::TFileStream holder(path, platform::fmOpenReadWrite);
+    try {
+        portrait().SaveToFile(path);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::EFCreateError &error) {
+        EXPECT_EQ(error.Message(), "Cannot create file \"" + path + "\". The file is in use by another program");
+    }
+    EXPECT_EQ(readFileBytes(path), old);
 }

@@ -226,11 +226,13 @@ TEST_F(NamesmithWindow, FailedWriteIsReportedAndTheEditsStay)
     choose("S.GAM");
     retype(edit(1), QStringLiteral("NEW"));
     {
-        FailingIo io(FailingIo::What::Flush, 0, EIO);
+        FailingIo io(FailingIo::What::FirstFlush, 0, EIO);
         save();
     }
-    EXPECT_EQ(takeErrors(),
-              QStringList{QString::fromStdString("Cannot write file \"" + path + "\". Input/output error.")});
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +
+                                                               "\". Input/output error. The file was left as it "
+                                                               "was.")});
+    EXPECT_EQ(readFileBytes(path), game);
     EXPECT_EQ(enabled(), AllEnabled);
     EXPECT_EQ(edit(1).text(), "NEW");
     EXPECT_THROW(platform::TFileStream(path, platform::fmOpenReadWrite), platform::EFOpenError);

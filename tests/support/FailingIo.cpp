@@ -46,7 +46,8 @@ ssize_t FailingIo::write(int fd, const void *buffer, std::size_t count)
 
 int FailingIo::fsync(int fd)
 {
-    if (m_what != What::Flush)
+    const bool fails = m_what == What::Flush || (m_what == What::FirstFlush && m_flushes++ == 0);
+    if (!fails)
         return ::fsync(fd);
     errno = m_error;
     return -1;

@@ -1,6 +1,7 @@
 #pragma once
 // System calls that fail on purpose: after `budget` bytes of reads or writes have gone
-// through, or at the flush, with a chosen error number. Installed for its lifetime.
+// through, or at every flush, or at the first flush only, with a chosen error number.
+// Installed for its lifetime.
 #include "platform/SystemIo.h"
 
 #include <cerrno>
@@ -8,7 +9,7 @@
 
 class FailingIo : public platform::SystemIo {
 public:
-    enum class What { Reads, Writes, Flush };
+    enum class What { Reads, Writes, Flush, FirstFlush };
 
     FailingIo(What what, std::size_t budget, int error = EIO);
     ~FailingIo() override;
@@ -23,4 +24,5 @@ private:
     What m_what;
     std::size_t m_budget;
     int m_error;
+    int m_flushes = 0;
 };

@@ -27,6 +27,8 @@ private:
 Bytes readFileBytes(const std::string &path);
 void writeFileBytes(const std::string &path, const Bytes &bytes);
 bool fileExists(const std::string &path);
+// The names in `folder`, sorted.
+std::vector<std::string> filesIn(const std::string &folder);
 
 // Little-endian helpers for building fixtures.
 void putInt32(Bytes &bytes, std::size_t offset, std::int32_t value);
