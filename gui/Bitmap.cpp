@@ -1,5 +1,6 @@
 #include "gui/Bitmap.h"
 
+#include "gui/BmpReader.h"
 #include "gui/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
@@ -7,7 +8,6 @@
 #include "platform/ReplaceFile.h"
 
 #include <QBuffer>
-#include <QtEndian>
 
 #include <cstring>
 
@@ -15,38 +15,15 @@ namespace gui {
 
 namespace {
 
-constexpr int FileHeaderSize = 14;
-constexpr int CoreHeaderSize = 12; // the old OS/2 header: 16-bit width and height
 // Far above any picture the programs exchange; a larger file is not taken for one.
 constexpr std::int64_t MaxFileSize = 64 * 1024 * 1024;
-
-struct BmpHeaderFacts {
-    int planes;
-    int bitsPerPixel;
-};
-
-quint16 u16At(const QByteArray &bytes, int offset)
-{
-    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(bytes.constData()) + offset);
-}
-
-// Plane count and bit depth from the information header; raises EInvalidGraphic for a
-// file too short to hold them or without the "BM" mark.
-BmpHeaderFacts inspectHeader(const QByteArray &bytes)
-{
-    if (bytes.size() < FileHeaderSize + 4 || !bytes.startsWith("BM"))
-        throw platform::EInvalidGraphic();
-    const quint32 infoSize = qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData()) + 14);
-    const int planesAt = infoSize == CoreHeaderSize ? 22 : 26;
-    if (bytes.size() < planesAt + 4)
-        throw platform::EInvalidGraphic();
-    return {u16At(bytes, planesAt), u16At(bytes, planesAt + 2)};
-}
 
 QByteArray readWholeFile(const std::string &path)
 {
     platform::TFileStream file(path, platform::fmOpenRead | platform::fmShareDenyWrite);
     const std::int64_t size = file.Size();
+    if (size < 0)
+        throw platform::EReadError(file.FullPath(), platform::SystemErrorText(file.LastError()));
     if (size > MaxFileSize)
         throw platform::EInvalidGraphic();
     QByteArray bytes(static_cast<qsizetype>(size), '\0');
@@ -76,12 +53,9 @@ void Bitmap::LoadFromFile(const std::string &path)
         m_depth = 0;
         return;
     }
-    const BmpHeaderFacts facts = inspectHeader(bytes);
-    QImage image;
-    if (facts.planes != 1 || !image.loadFromData(bytes, "BMP"))
-        throw platform::EInvalidGraphic();
-    m_image = std::move(image);
-    m_depth = facts.bitsPerPixel;
+    BmpPicture picture = decodeBmp(bytes);
+    m_image = std::move(picture.image);
+    m_depth = picture.bitsPerPixel;
 }
 
 void Bitmap::SaveToFile(const std::string &path) const

@@ -20,10 +20,10 @@ public:
     // and pixel values `pixels`, row by row from the top.
     void SetIndexed8(int width, int height, const QList<QRgb> &colours, const unsigned char *pixels);
 
-    // Reads a BMP file. An empty file gives an empty picture. A file that does not start
-    // with "BM", has a plane count other than 1, or that Qt's reader rejects raises
-    // EInvalidGraphic; one that cannot be opened raises EFOpenError. The file is held
-    // against writers while it is read. On an error the picture stays as it was.
+    // Reads a BMP file (see BmpReader.h). An empty file gives an empty picture. A file
+    // that is not a whole BMP picture raises EInvalidGraphic; one that cannot be opened
+    // raises EFOpenError. The file is held against writers while it is read. On an error
+    // the picture stays as it was.
     void LoadFromFile(const std::string &path);
 
     // Writes the picture as a BMP file: 8-bit pictures with our own writer, others with
