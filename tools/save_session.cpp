@@ -1,0 +1,95 @@
+// One session of a window, without the window: opens a game file, reads it as the
+// editor or the renamer does, edits what was read, and saves. The editor changes a
+// value, the name and a portrait byte of every present character; the renamer renames
+// every present name. Used to sweep real system-call failures (scripts/faults).
+//
+//   save_session editor|renamer FILE [--retry]
+//
+// Prints "saved", or the error that was reported. With --retry, a reported failure is
+// followed by what a user does next: the save again while the file is open, else the
+// whole pick again. Exits 0 when the last attempt saved, 1 when it reported an error.
+#include "gamedata/GameFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using gamedata::GameFile;
+
+struct Session {
+    bool editor;
+    std::unique_ptr<GameFile> file;
+    bool read = false; // the file is open and was read: a save may follow
+    gamedata::SlotArray slots{};
+
+    void open(const std::string &path)
+    {
+        file.reset();
+        file = gamedata::OpenGameFile(path);
+        if (!file)
+            throw std::runtime_error("not a game file: " + path);
+        if (editor)
+            file->ReadCharacterSlots(slots);
+        else
+            file->ReadPartyNames();
+        read = true;
+    }
+
+    void save()
+    {
+        if (!editor) {
+            file->WritePartyNames([](int i) {
+                gamedata::NameField field{};
+                std::memcpy(field.data(), "RENAMED", 7);
+                field[7] = static_cast<std::uint8_t>('0' + i);
+                return field;
+            });
+            return;
+        }
+        gamedata::SlotArray edited = slots;
+        for (std::size_t i = 0; i < edited.size(); ++i) {
+            gamedata::SetValue(edited[i], gamedata::AttributeFirst(0), static_cast<std::uint32_t>(200 + i));
+            edited[i][static_cast<std::size_t>(gamedata::HeroName.Offset)] = 'Z';
+            edited[i][static_cast<std::size_t>(gamedata::Portrait.Offset + 5)] = 77;
+        }
+        file->WriteCharacterSlots(edited);
+    }
+};
+
+// Opens, reads and saves; true when it saved, else prints the error.
+bool attempt(Session &session, const std::string &path)
+{
+    try {
+        if (!session.read)
+            session.open(path);
+        session.save();
+        session.file.reset();
+        return true;
+    } catch (const std::exception &error) {
+        std::printf("error: %s\n", error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3 || (std::strcmp(argv[1], "editor") != 0 && std::strcmp(argv[1], "renamer") != 0)) {
+        std::fprintf(stderr, "usage: save_session editor|renamer FILE [--retry]\n");
+        return 2;
+    }
+    const bool retry = argc > 3 && std::strcmp(argv[3], "--retry") == 0;
+    Session session{std::strcmp(argv[1], "editor") == 0, nullptr};
+    bool saved = attempt(session, argv[2]);
+    if (!saved && retry) {
+        std::printf("retry\n");
+        saved = attempt(session, argv[2]);
+    }
+    if (saved)
+        std::printf("saved\n");
+    return saved ? 0 : 1;
+}
