@@ -1,6 +1,7 @@
 // Any bytes as a saved game or a character file: reading never fails on content,
 // writing the records back changes no byte the file held (a cut-off record may only
 // make the file longer), and renaming changes only name fields.
+#include "FuzzChecks.h"
 #include "gamedata/GameFile.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+void checkGameFileInput(const std::uint8_t *data, std::size_t size)
 {
     static const std::string folder = [] {
         std::string pattern = "/tmp/fuzz-game-XXXXXX";
@@ -76,5 +77,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }();
     check(folder + "F.GAM", data, size);
     check(folder + "F.CHR", data, size);
-    return 0;
 }

@@ -1,6 +1,7 @@
 // Any bytes through the string lists and the name conversion: nothing fails, columns
 // agree with a plain split, and converting a name leaves the bytes after its first
 // zero byte alone.
+#include "FuzzChecks.h"
 #include "foundation/StringListEX.h"
 #include "gamedata/NameField.h"
 #include "gamedata/Translit.h"
@@ -10,10 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+void checkTextInput(const std::uint8_t *data, std::size_t size)
 {
     if (size < 2)
-        return 0;
+        return;
     static const gamedata::TranslitTableType forward = gamedata::LoadTranslitTable("translit");
     static const gamedata::TranslitTableType reverse = gamedata::LoadTranslitTable("translit_revers");
     const std::string text(reinterpret_cast<const char *>(data) + 2, size - 2);
@@ -49,5 +50,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (void)field;
     } catch (const gamedata::ENameTooLong &) {
     }
-    return 0;
 }

@@ -1,0 +1,12 @@
+#pragma once
+// What each fuzzer checks of one input; each aborts when a rule is broken. The fuzzers
+// (FuzzEntry.cpp) and the replay of the kept findings (tests/fuzz) run the same checks.
+#include <cstddef>
+#include <cstdint>
+
+// Any bytes as a saved game and a character file, read and written back.
+void checkGameFileInput(const std::uint8_t *data, std::size_t size);
+// Any text through the string lists, the name conversion and the name field.
+void checkTextInput(const std::uint8_t *data, std::size_t size);
+// Any bytes as a picture imported into a portrait and exported again.
+void checkPictureImportInput(const std::uint8_t *data, std::size_t size);

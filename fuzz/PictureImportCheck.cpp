@@ -1,0 +1,75 @@
+// Any bytes as the picture file chosen for import: reading, the size check, the store
+// into a record and the export of what was imported. The store changes no byte outside
+// the portrait, an accepted picture is empty or 32 x 32, and an 8-bit picture exports to
+// a file that reads back with the same pixel values.
+#include "FuzzChecks.h"
+#include "charsmith/LoadPalette.h"
+#include "charsmith/Portrait.h"
+#include "gui/Bitmap.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using gamedata::Portrait;
+
+bool sameOutsidePortrait(const gamedata::CharacterRecord &a, const gamedata::CharacterRecord &b)
+{
+    const auto end = static_cast<std::ptrdiff_t>(Portrait.Offset + Portrait.Size);
+    return std::equal(a.begin(), a.begin() + Portrait.Offset, b.begin()) &&
+           std::equal(a.begin() + end, a.end(), b.begin() + end);
+}
+
+bool samePixelValues(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixelIndex(x, y) != b.pixelIndex(x, y))
+                return false;
+    return true;
+}
+
+} // namespace
+
+void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
+{
+    static const std::string folder = [] {
+        std::string pattern = "/tmp/fuzz-picture-XXXXXX";
+        return std::string(::mkdtemp(pattern.data())) + "/";
+    }();
+    static const charsmith::TLogPalette palette = charsmith::LoadPaletteFromResource("AVATAR");
+    {
+        std::ofstream out(folder + "in.bmp", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+    }
+    gui::Bitmap picture;
+    try {
+        picture.LoadFromFile(folder + "in.bmp");
+        charsmith::CheckPortraitSize(picture, "in.bmp");
+    } catch (const platform::Exception &) {
+        return; // refused with a message
+    }
+    if (!picture.Empty() && (picture.Width() != 32 || picture.Height() != 32))
+        std::abort();
+
+    gamedata::CharacterRecord record;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        record[i] = static_cast<std::uint8_t>(i * 13 + 7);
+    const gamedata::CharacterRecord before = record;
+    charsmith::StorePortrait(picture, palette, record);
+    if (!sameOutsidePortrait(record, before))
+        std::abort();
+
+    if (picture.Empty() || picture.PixelDepth() != 8 || picture.Image().format() != QImage::Format_Indexed8)
+        return;
+    picture.SaveToFile(folder + "out.bmp");
+    gui::Bitmap again;
+    again.LoadFromFile(folder + "out.bmp");
+    if (!samePixelValues(picture.Image(), again.Image()))
+        std::abort();
+}
