@@ -29,6 +29,8 @@ namespace charsmith {
 namespace {
 
 constexpr int NameMaxLength = 15;
+// Why a picture file that is the open game file is refused: its lock is this window's own.
+constexpr const char *kOpenHere = "The file is open in this program as the game file being edited";
 const QString PictureFilter = QStringLiteral("*.bmp|*.bmp");
 
 // Sets the current directory back to the program's folder when a handler ends, however it ends.
@@ -222,7 +224,10 @@ void TForm1::ButtonSaveAvatarClick()
     const RestoreCurrentDir restore(FProgramFolder);
     if (Avatar.Empty() || !SaveDialog1.Execute())
         return;
-    Avatar.SaveToFile(fileSystemName(SaveDialog1.FileName));
+    const std::string path = fileSystemName(SaveDialog1.FileName);
+    if (CurrentFile && CurrentFile->IsFile(path))
+        throw platform::EFCreateError(platform::ExpandFileName(path), kOpenHere);
+    Avatar.SaveToFile(path);
 }
 
 void TForm1::ButtonLoadAvatarClick()
@@ -230,8 +235,11 @@ void TForm1::ButtonLoadAvatarClick()
     const RestoreCurrentDir restore(FProgramFolder);
     if (Avatar.Empty() || !OpenDialog1.Execute())
         return;
+    const std::string path = fileSystemName(OpenDialog1.FileName);
+    if (CurrentFile && CurrentFile->IsFile(path))
+        throw platform::EFOpenError(platform::ExpandFileName(path), kOpenHere);
     gui::Bitmap picture;
-    picture.LoadFromFile(fileSystemName(OpenDialog1.FileName));
+    picture.LoadFromFile(path);
     CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());
     Avatar = std::move(picture);
     showPicture();

@@ -30,6 +30,13 @@ GameFile::GameFile(const std::string &path, std::uint8_t kind)
 {
 }
 
+bool GameFile::IsFile(const std::string &path) const
+{
+    platform::FileState named;
+    int error = 0;
+    return m_readAs && platform::QueryPathState(path, named, error) && named.SameFile(m_identity);
+}
+
 // Reading
 
 std::vector<std::string> GameFile::ReadCharacterSlots(SlotArray &slots)

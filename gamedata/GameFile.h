@@ -46,6 +46,8 @@ public:
 
     std::uint8_t Kind() const { return m_kind; }
     const std::string &FullPath() const { return m_stream.FullPath(); }
+    // Whether `path` names the file this object read (a link or another name included).
+    bool IsFile(const std::string &path) const;
 
     // Reads every present record into its slot (bytes past the end of the file are
     // zero), clears the absent slots, and returns the ListName of each present one.

@@ -14,8 +14,8 @@ template <typename Window> int runApplication(int argc, char *argv[], const QStr
     // A standard output that went away must fail a write, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
     QApplication application(argc, argv);
+    // Only the name: a display name would be added to every window title on X11.
     QApplication::setApplicationName(name);
-    QApplication::setApplicationDisplayName(name);
     Window Form1;
     Form1.show();
     centreOnScreen(Form1);

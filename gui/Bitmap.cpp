@@ -63,6 +63,8 @@ void Bitmap::SaveToFile(const std::string &path) const
     QByteArray bytes;
     if (m_image.format() == QImage::Format_Indexed8) {
         bytes = encodeIndexed8Bmp(m_image);
+    } else if (m_depth == 16 || m_depth == 24 || m_depth == 32) {
+        bytes = encodeTrueColourBmp(m_image, m_depth);
     } else {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, "BMP") || bytes.isEmpty())

@@ -26,9 +26,9 @@ public:
     // the picture stays as it was.
     void LoadFromFile(const std::string &path);
 
-    // Writes the picture as a BMP file: 8-bit pictures with our own writer, others with
-    // Qt's. The new file replaces the old one only once it is whole and flushed, so a
-    // failure leaves the old file as it was. A file that cannot be created raises
+    // Writes the picture as a BMP file: 8-bit pictures and those of 16, 24 and 32 bits
+    // with our own writer, keeping their depth; others (1 bit) with Qt's. The new file replaces the old one only once
+    // it is whole and flushed, so a failure leaves the old file as it was. A file that cannot be created raises
     // EFCreateError, a failed encoding or write EWriteError.
     void SaveToFile(const std::string &path) const;
 

@@ -1,5 +1,6 @@
 #include "gui/BmpReader.h"
 
+#include "gui/BmpWriter.h"
 #include "platform/Errors.h"
 
 #include <QtEndian>
@@ -10,9 +11,9 @@ namespace gui {
 
 namespace {
 
-constexpr qint64 FileHeaderSize = 14;
+constexpr qint64 FileHeaderSize = BmpFileHeaderSize;
 constexpr qint64 CoreHeaderSize = 12; // the old OS/2 header: 16-bit width and height
-constexpr qint64 InfoHeaderSize = 40;
+constexpr qint64 InfoHeaderSize = BmpInfoHeaderSize;
 constexpr qint64 BitFieldMasksSize = 12;
 enum Compression : quint32 { None = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 

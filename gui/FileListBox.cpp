@@ -1,6 +1,6 @@
 #include "gui/FileListBox.h"
 
-#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace gui {
 
@@ -12,7 +12,7 @@ FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemClicked, this, &FileListBox::userChose);
+    connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::selectionMoved);
 }
 
 void FileListBox::setEntries(const std::vector<std::string> &paths, int itemHeight)
@@ -35,12 +35,52 @@ std::optional<std::string> FileListBox::selectedEntry() const
     return items.first()->data(PathRole).toByteArray().toStdString();
 }
 
+void FileListBox::selectionMoved()
+{
+    m_movedSincePress = true;
+    if (m_userInput > 0 && !selectedItems().isEmpty())
+        emit userChose();
+}
+
+template <typename Handle> void FileListBox::asUserInput(Handle handle)
+{
+    ++m_userInput;
+    handle();
+    --m_userInput;
+}
+
 void FileListBox::keyPressEvent(QKeyEvent *event)
 {
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentItem() && currentItem()->isSelected())
+    asUserInput([&] { QListWidget::keyPressEvent(event); });
+}
+
+void FileListBox::mousePressEvent(QMouseEvent *event)
+{
+    m_movedSincePress = false;
+    asUserInput([&] { QListWidget::mousePressEvent(event); });
+}
+
+void FileListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    asUserInput([&] { QListWidget::mouseMoveEvent(event); });
+}
+
+void FileListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    asUserInput([&] { QListWidget::mouseReleaseEvent(event); });
+    // A click on the entry that was already selected is a choice too.
+    const QListWidgetItem *released = itemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && !m_movedSincePress && released && released->isSelected())
         emit userChose();
+}
+
+QItemSelectionModel::SelectionFlags FileListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // One entry stays selected: Ctrl+click or Ctrl+Space on it does not take it away.
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect;
+    return flags;
 }
 
 } // namespace gui

@@ -20,12 +20,25 @@ public:
     std::optional<std::string> selectedEntry() const;
 
 signals:
-    // Once for each choice of the user: a mouse click on any entry (the selected one
-    // included) or a keyboard move to another entry. Never for the program's own changes.
+    // Once for each choice of the user: every change of the selection the user makes (a
+    // click, a drag, the keyboard's arrows, Home, End, Page Up and Down, a typed letter),
+    // and a click on the entry already selected. Never for the program's own changes.
     void userChose();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override;
+
+private:
+    void selectionMoved();
+    // Runs the base class's handling of an input event; selection changes it makes are the user's.
+    template <typename Handle> void asUserInput(Handle handle);
+
+    int m_userInput = 0;            // inside the handling of the user's input
+    bool m_movedSincePress = false; // the selection changed since the last mouse press
 };
 
 } // namespace gui

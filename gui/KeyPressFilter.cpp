@@ -16,14 +16,40 @@ void KeyPressFilter::watch(QObject *widget)
     widget->installEventFilter(this);
 }
 
+namespace {
+
+// Keys that type no character on Windows, whatever text X11 gives them (Delete comes with
+// U+007F), and Tab, which moves the focus before any control sees it as a character.
+bool typesNoCharacter(int key)
+{
+    switch (key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
-    // Tab moves the focus between controls before any control sees it as a character.
     const QString text = keyEvent->text();
-    if (text.isEmpty() || keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
+    if (text.isEmpty() || typesNoCharacter(keyEvent->key()))
         return false;
     QChar key = text.at(0);
     runGuarded([&] { m_handler(watched, key); });

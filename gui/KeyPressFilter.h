@@ -1,7 +1,9 @@
 #pragma once
 // Hands each typed character of a widget to a handler before the widget takes it; a
 // handler that sets the character to 0 makes the widget ignore the key. Keys that type
-// no character (arrows, Delete, Home, End) and Tab, which moves the focus, pass untouched.
+// no character on Windows (arrows, Delete, Insert, Home, End, Page Up and Down, also with
+// Ctrl or Shift) pass untouched whatever text X11 gives them, and so does Tab, which
+// moves the focus.
 #include <QChar>
 #include <QObject>
 

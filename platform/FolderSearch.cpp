@@ -50,10 +50,44 @@ int attributesOf(const std::string &folder, const std::string &name)
     return attr;
 }
 
+// The upper-case form of a letter, as the Windows file system folds names: Latin (with
+// Latin-1) and Cyrillic letters; every other code point stays.
+char32_t upperCase(char32_t c)
+{
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F))
+        return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F)
+        return c - 0x50;
+    return c;
+}
+
+// The name's code points from its UTF-8 bytes, each folded to upper case. A byte that
+// starts no valid sequence stands for itself, above every character (U+DC80 to U+DCFF).
+std::u32string foldedCodePoints(const std::string &name)
+{
+    std::u32string points;
+    for (std::size_t at = 0; at < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        char32_t point = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        bool valid = length > 0 && at + static_cast<std::size_t>(length) <= name.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(name[at + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            point = point << 6 | (next & 0x3F);
+        }
+        points.push_back(valid ? upperCase(point) : 0xDC00 + lead);
+        at += valid ? static_cast<std::size_t>(length) : 1;
+    }
+    return points;
+}
+
+// By code point without regard to case; names that differ only in case by their bytes.
 bool lessIgnoringCase(const TSearchRec &a, const TSearchRec &b)
 {
-    return std::lexicographical_compare(a.Name.begin(), a.Name.end(), b.Name.begin(), b.Name.end(),
-                                        [](char x, char y) { return foldCase(x) < foldCase(y); });
+    const std::u32string x = foldedCodePoints(a.Name);
+    const std::u32string y = foldedCodePoints(b.Name);
+    return x != y ? x < y : a.Name < b.Name;
 }
 
 } // namespace

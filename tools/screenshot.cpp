@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     const QString program = QString::fromLocal8Bit(argv[1]);
     // The window makes its game folder the current directory, so resolve the output first.
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    QApplication::setApplicationDisplayName(program);
+    QApplication::setApplicationName(program);
     QTemporaryDir folder;
     demo::makeDemoFolder(folder.path().toStdString());
     std::unique_ptr<QWidget> window = makeWindow(program, folder.path().toStdString() + "/");

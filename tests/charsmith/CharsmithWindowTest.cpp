@@ -295,3 +295,29 @@ TEST_F(CharsmithWindow, SaveAfterAnotherProgramChangedTheFileIsRefusedAndNoOther
     choose("B.GAM");
     EXPECT_EQ(chooser().count(), 5);
 }
+
+TEST_F(CharsmithWindow, EditingKeysWorkInTheValueEditsWithTheTextX11GivesThem)
+{
+    folder.write("HERO.CHR", characterRecord(1, "A"));
+    open();
+    choose("HERO.CHR");
+    QLineEdit &edit = control("EditLP1");
+    retype(edit, QStringLiteral("12345"));
+    pressAsX11(edit, Qt::Key_Home);
+    pressAsX11(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), "2345");
+    pressAsX11(edit, Qt::Key_End);
+    pressAsX11(edit, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(edit.cursorPosition(), 0);
+    pressAsX11(edit, Qt::Key_Right, Qt::ShiftModifier);
+    pressAsX11(edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(edit.selectedText(), "23");
+    pressAsX11(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), "45");
+    pressAsX11(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "45"); // at the start: nothing before the cursor
+    for (const int key : {Qt::Key_Insert, Qt::Key_PageUp, Qt::Key_PageDown})
+        pressAsX11(edit, key);
+    QTest::keyClicks(&edit, QStringLiteral("7"));
+    EXPECT_EQ(edit.text(), "745");
+}

@@ -252,3 +252,15 @@ TEST_F(PortraitExchange, CancelledDialogsChangeNothing)
     EXPECT_EQ(shown().size(), QSize(32, 32));
     EXPECT_TRUE(takeErrors().isEmpty());
 }
+
+TEST_F(PortraitExchange, TheGameFileThisWindowHoldsIsNeitherExportedOntoNorImported)
+{
+    open();
+    choose("HERO.CHR");
+    exportTo(inFolder("HERO.CHR"));
+    importFrom(inFolder("./HERO.CHR"));
+    const std::string reason = "\". The file is open in this program as the game file being edited.";
+    EXPECT_EQ(takeErrors(), (QStringList{QString::fromStdString("Cannot create file \"" + heroPath + reason),
+                                         QString::fromStdString("Cannot open file \"" + heroPath + reason)}));
+    EXPECT_EQ(readFileBytes(heroPath), hero);
+}

@@ -1,4 +1,5 @@
 #include "gui/Bitmap.h"
+#include "BmpFixtures.h"
 #include "FailingIo.h"
 #include "TempFolder.h"
 #include "gui/BmpWriter.h"
@@ -189,4 +190,26 @@ TEST(Bitmap, ExportOntoAFileAnotherOpenerHoldsIsRefused)
         EXPECT_EQ(error.Message(), "Cannot create file \"" + path + "\". The file is in use by another program");
     }
     EXPECT_EQ(readFileBytes(path), old);
+}
+
+TEST(Bitmap, TrueColourPicturesAreExportedAgainWithTheirOwnDepth)
+{
+    TempFolder folder;
+    for (const int bits : {16, 24, 32}) {
+        SCOPED_TRACE(bits);
+        const std::string original = folder.write("in.bmp", makeBmp({.bitsPerPixel = bits, .colours = 0}));
+        gui::Bitmap picture;
+        picture.LoadFromFile(original);
+        const std::string copy = folder.path() + "out.bmp";
+        picture.SaveToFile(copy);
+        const Bytes written = readFileBytes(copy);
+        EXPECT_EQ(u16(written, 28), bits);
+        EXPECT_EQ(written.size(), 54u + 32 * 32 * static_cast<std::size_t>(bits / 8));
+        gui::Bitmap again;
+        again.LoadFromFile(copy);
+        EXPECT_EQ(again.PixelDepth(), bits);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(again.Image().pixel(x, y), picture.Image().pixel(x, y)) << x << "," << y;
+    }
 }

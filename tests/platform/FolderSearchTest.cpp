@@ -44,3 +44,16 @@ TEST(FolderSearch, ListsSortedWithoutRegardToCaseAndFiltersBySpecialAttributes)
     EXPECT_EQ(all[4].Attr & faDirectory, faDirectory);
     EXPECT_TRUE(FindEntries(folder.path() + "missing/*", faAnyFile).empty());
 }
+
+TEST(FolderSearch, NamesBeyondAsciiSortByLetterAfterTheLatinOnesWithoutRegardToCase)
+{
+    TempFolder folder;
+    for (const char *name :
+         {"Ящик.GAM", "game2.gam", "\xFF.GAM", "ЯЩИК3.GAM", "Alpha.GAM", "ящик2.gam", "Ёлка.GAM", "Zeta.GAM", "ёж.GAM"})
+        folder.write(name, {});
+    std::vector<std::string> names;
+    for (const TSearchRec &entry : FindEntries(folder.path() + "*.GAM", 0))
+        names.push_back(entry.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha.GAM", "game2.gam", "Zeta.GAM", "ёж.GAM", "Ёлка.GAM", "Ящик.GAM",
+                                               "ящик2.gam", "ЯЩИК3.GAM", "\xFF.GAM"}));
+}

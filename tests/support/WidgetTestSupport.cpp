@@ -66,12 +66,23 @@ void clickButton(QWidget &button)
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
+void pressAsX11(QWidget &widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    const QString text = key == Qt::Key_Delete      ? QStringLiteral("\x7f")
+                         : key == Qt::Key_Backspace ? QStringLiteral("\b")
+                                                    : QString();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&widget, &release);
+}
+
 // The tests' main: an offscreen application whose error box reports into takeErrors().
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral(SMITH_APP_NAME));
+    QApplication::setApplicationName(QStringLiteral(SMITH_APP_NAME));
     gui::setErrorSink([](const QString &message) { errors().append(message); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

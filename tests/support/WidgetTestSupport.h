@@ -3,6 +3,7 @@
 // error box would show.
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <ostream>
 
@@ -23,6 +24,9 @@ void retype(QLineEdit &edit, const QString &text);
 // Picks chooser entry `index` with the keyboard (Up or Down from the current one).
 void pickWithKeyboard(QComboBox &chooser, int index);
 void clickButton(QWidget &button);
+// Presses and releases `key` with the text X11 gives it (Delete comes with U+007F,
+// Backspace with U+0008, the arrows and Home, End, Insert, Page Up and Down with none).
+void pressAsX11(QWidget &widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Object names of the focusable widgets in the window's tab chain, from `first` on.
 QStringList tabOrderFrom(QWidget &first);

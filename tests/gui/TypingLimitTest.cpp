@@ -1,0 +1,46 @@
+#include "gui/TypingLimit.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(TypingLimit, TypingAndPastingStopAtTheLimitWhileTheProgramsTextStaysWhole)
+{
+    QLineEdit edit;
+    gui::limitTyping(edit, 15);
+    edit.show();
+    edit.setText(QStringLiteral("ABCDEFGHIJKLMNOP")); // 16: a name that fills its field
+    EXPECT_EQ(edit.text().size(), 16);
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    edit.end(false);
+    edit.paste();
+    QTest::keyClicks(&edit, QStringLiteral("q"));
+    EXPECT_EQ(edit.text(), "ABCDEFGHIJKLMNOP");
+
+    struct Case {
+        const char *before;
+        int cursor;
+        int selected;
+        const char *pasted;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"", 0, 0, "12345678901234567890", "123456789012345"},
+        {"ABC", 1, 0, "12345678901234567890", "A123456789012BC"},
+        {"ABCDEFGHIJKLMNO", 15, 0, "Z", "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMNO", 2, 3, "123456", "AB123FGHIJKLMNO"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.before);
+        edit.setText(QString::fromLatin1(c.before));
+        edit.setSelection(c.cursor, c.selected);
+        if (c.selected == 0)
+            edit.setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.after));
+    }
+}
