@@ -12,6 +12,7 @@
 #include "gui/PictureView.h"
 #include "gui/Text1251.h"
 #include "gui/TypingLimit.h"
+#include "gui/ValueEdit.h"
 #include "gui/WindowSetup.h"
 
 #include <QComboBox>
@@ -90,6 +91,7 @@ void TForm1::createControls()
     }
     for (const ValueEdit &layout : valueEdits()) {
         auto *edit = gui::makeControl<QLineEdit>(Panel1, layout.name);
+        gui::styleValueEdit(*edit);
         edit->setGeometry(gui::unitsToPixels(layout.left, layout.top, layout.width, ValueEditHeight));
         ValueEdits.push_back(edit);
     }

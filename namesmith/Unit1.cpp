@@ -25,6 +25,8 @@ constexpr int NameMaxLength = 15;
 
 constexpr const char *kEditNames[] = {"EditChar1", "EditChar2", "EditChar3",    "EditChar4",
                                       "EditChar5", "EditChar6", "EditCompanion"};
+constexpr const char *kEditTips[] = {"Party member 1", "Party member 2", "Party member 3", "Party member 4",
+                                     "Party member 5", "Party member 6", "Companion"};
 
 constexpr gui::ControlGeometry kControls[] = {
     {"Panel1", 0, 0, 567, 597},       {"ListBoxFiles", 1, 1, 352, 595}, {"EditChar1", 360, 8, 201, 28},
@@ -58,6 +60,7 @@ void TForm1::createControls()
     ListBoxFiles = gui::makeControl<gui::FileListBox>(Panel1, "ListBoxFiles");
     for (std::size_t i = 0; i < NameEdits.size(); ++i) {
         NameEdits[i] = gui::makeControl<QLineEdit>(Panel1, kEditNames[i]);
+        NameEdits[i]->setToolTip(QString::fromLatin1(kEditTips[i]));
         gui::limitTyping(*NameEdits[i], NameMaxLength);
         NameEdits[i]->setEnabled(false);
     }

@@ -20,10 +20,18 @@ using gamedata::CharacterRecord;
 struct Hero {
     const char *name; // UTF-8
     int seed;
+    bool largest = false; // values as large as their fields hold, to show they stay readable
 };
 
-const Hero kHeroes[] = {{"Борис", 1}, {"Алрик", 2}, {"Мирра", 3}, {"Ядвига", 4},
-                        {"Тарг", 5},  {"Жуга", 6},  {"Зоран", 7}, {"Эйнар", 8}};
+// The first has a name that fills all 16 bytes, the second one with Ы (two bytes in the game).
+const Hero kHeroes[] = {{"Всеволод Ярослав", 1, true},
+                        {"Рыжий", 2},
+                        {"Мирра", 3},
+                        {"Ядвига", 4},
+                        {"Тарг", 5},
+                        {"Жуга", 6},
+                        {"Зоран", 7},
+                        {"Эйнар", 8}};
 
 // Palette indices the portraits draw with.
 constexpr std::uint8_t kBackgrounds[] = {192, 194, 196, 198, 200, 209, 213, 217};
@@ -70,12 +78,12 @@ CharacterRecord makeRecord(const Hero &hero, const gamedata::TranslitTableType &
         record[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(hero.seed * 11 + i);
     for (int k = 0; k < gamedata::AttributeCount; ++k) {
         const auto value = static_cast<std::uint32_t>(8 + (hero.seed * 7 + k * 5) % 8);
-        gamedata::SetValue(record, gamedata::AttributeFirst(k), value);
-        gamedata::SetValue(record, gamedata::AttributeSecond(k), value);
+        gamedata::SetValue(record, gamedata::AttributeFirst(k), hero.largest ? 255 - 4 * k : value);
+        gamedata::SetValue(record, gamedata::AttributeSecond(k), hero.largest ? 188 + k : value);
         record[static_cast<std::size_t>(gamedata::AttributeFirst(k).Offset + 2)] = static_cast<std::uint8_t>(k);
     }
-    const auto life = static_cast<std::uint32_t>(40 + hero.seed * 6);
-    const auto astral = static_cast<std::uint32_t>(hero.seed % 2 == 0 ? 25 + hero.seed * 3 : 0);
+    const auto life = static_cast<std::uint32_t>(hero.largest ? 65535 : 40 + hero.seed * 6);
+    const auto astral = static_cast<std::uint32_t>(hero.largest ? 58888 : hero.seed % 2 == 0 ? 25 + hero.seed * 3 : 0);
     gamedata::SetValue(record, gamedata::LP1, life);
     gamedata::SetValue(record, gamedata::LP2, life);
     gamedata::SetValue(record, gamedata::AP1, astral);

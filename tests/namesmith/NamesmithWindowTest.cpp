@@ -69,6 +69,8 @@ TEST_F(NamesmithWindow, StartsWithNothingOpenAndEverythingDisabled)
     open();
     EXPECT_EQ(form->windowTitle(), "Namesmith by Velmar");
     EXPECT_EQ(enabled(), AllDisabled);
+    EXPECT_EQ(edit(0).toolTip(), "Party member 1");
+    EXPECT_EQ(edit(6).toolTip(), "Companion");
     EXPECT_EQ(tabOrderFrom(*form->findChild<QWidget *>(QStringLiteral("ListBoxFiles"))),
               (QStringList{"ListBoxFiles", "EditChar1", "EditChar2", "EditChar3", "EditChar4", "EditChar5", "EditChar6",
                            "EditCompanion", "Button1"}));

@@ -1,0 +1,12 @@
+#pragma once
+// The look of an edit that shows a number in a narrow box.
+class QLineEdit;
+
+namespace gui {
+
+// A one-pixel frame, no inner margin and a font one unit smaller than the window's, so
+// the widest value of a field ("255" in 33 units, "65535" in 73) is shown whole at any
+// scale. A wider frame and Qt's own two-pixel margins would leave "255" room for two digits.
+void styleValueEdit(QLineEdit &edit);
+
+} // namespace gui
