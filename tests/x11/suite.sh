@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The real programs on a real X server, driven as a player drives them: xdotool moves the
+# mouse and presses keys through XTEST, so every event is what X11 delivers (Delete with
+# the text U+007F, a drag that is no click). Checks the titles and the game files' bytes.
+# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER
+set -euo pipefail
+charsmith=$1 namesmith=$2 make_demo_folder=$3
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" # the programs are stopped, not closed
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+
+pass() { echo "ok     $1"; }
+fail() { echo "FAILED $1"; failed=1; }
+
+# Runs the command until it succeeds, for at most `seconds` (the machine may be busy).
+wait_until() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  while ! "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+expect() { # name command...: the condition must come true within ten seconds
+  local name=$1
+  shift
+  if wait_until 10 "$@"; then pass "$name"; else fail "$name"; fi
+}
+# Typing characters outside the keyboard map makes xdotool change the map for each one,
+# and a busy program may read a key under the map before: such a step is tried again.
+expect_after_typing() { # name action check...
+  local name=$1 action=$2
+  shift 2
+  for attempt in 1 2 3; do
+    "$action"
+    if wait_until 10 "$@"; then pass "$name"; return; fi
+    echo "       (attempt $attempt did not give it)"
+  done
+  fail "$name"
+}
+
+held() { ! flock -n "$folder/$1" true; }        # the program holds the file open
+free() { flock -n "$folder/$1" true; }
+bytes_at() { od -An -tx1 -v -j "$2" -N "$3" "$folder/$1" | tr -d ' \n'; }
+bytes_are() { [ "$(bytes_at "$1" "$2" "$3")" = "$4" ]; }
+same_files() { cmp -s "$1" "$2"; }
+
+# Design units to window pixels at 100 %: one unit is 2/3 of a pixel.
+px() { echo $(( ($1 * 2 + 1) / 3 )); }
+window_named() { xdotool search --name "^$1\$" | head -1; }
+# Clicks the point `x`, `y` (design units) of the window; further arguments are xdotool's.
+click() { xdotool mousemove --window "$window" "$(px "$1")" "$(px "$2")" click "${3:-1}"; }
+press_key() { xdotool key --clearmodifiers "$@"; }
+# Entry `row` of the file list: 20 units high, from 1 unit down the window.
+row_y() { echo $(( 1 + 20 * $1 + 10 )); }
+
+# A fresh game folder with the program beside its files; waits for its window.
+start() { # program title
+  folder=$work/$1
+  rm -rf "$folder"
+  "$make_demo_folder" "$folder" >/dev/null
+  cp "$(eval echo "\$$1")" "$folder/"
+  (cd "$folder" && exec "./$1" >"$work/$1.log" 2>&1) &
+  pids+=($!)
+  if ! wait_until 30 window_named "$2"; then
+    fail "$1 starts and shows its window"
+    cat "$work/$1.log"
+    exit 1
+  fi
+  window=$(window_named "$2")
+  xdotool windowfocus --sync "$window"
+  cp -r "$folder" "$work/$1-as-made"
+}
+
+echo "Charsmith"
+start charsmith "Charsmith by Velmar v.1.2.2"
+expect "the title is the caption alone" [ "$(xdotool getwindowname "$window")" = "Charsmith by Velmar v.1.2.2" ]
+
+# Files: PARTY/ALRIK.CHR, mirra.chr, GAME1.GAM, GAME2.GAM. Saved games: records from 64.
+xdotool mousemove --window "$window" 60 "$(px "$(row_y 2)")" mousedown 1 \
+  mousemove --window "$window" 60 "$(px "$(row_y 3)")" sleep 0.2 mouseup 1
+expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
+expect "... and closes GAME1" free GAME1.GAM
+xdotool mousemove --window "$window" 60 "$(px "$(row_y 3)")" keydown ctrl click 1 keyup ctrl
+expect "Ctrl+click on the open entry keeps it open" held GAME2.GAM
+press_key Up
+expect "the Up arrow opens GAME1" held GAME1.GAM
+expect "... and closes GAME2" free GAME2.GAM
+
+# EditCR1 shows 255; Home, Delete leaves 55; "Сохранить файл" writes it.
+click 456 102
+press_key Home Delete
+click 476 568
+cp "$work/charsmith-as-made/GAME1.GAM" "$work/expected.GAM"
+printf '\x37' | dd of="$work/expected.GAM" bs=1 seek=$((64 + 52)) conv=notrunc status=none
+expect "Delete in a value edit: 255 becomes 55 on the disk, nothing else changes" \
+  same_files "$folder/GAME1.GAM" "$work/expected.GAM"
+
+# A name typed in Cyrillic and Latin: Ы takes two bytes in the game's encoding.
+type_hero_name() {
+  click 60 "$(row_y 2)"
+  wait_until 10 held GAME1.GAM
+  click 476 62
+  press_key ctrl+a
+  xdotool type --delay 30 'Ыжik'
+  click 476 568
+  wait_until 10 free GAME1.GAM
+}
+expect_after_typing "a typed Cyrillic and Latin name is stored in the game's encoding" type_hero_name \
+  bytes_are GAME1.GAM $((64 + 16)) 16 d027d5696b0000000000000000000000
+
+# The picture export's dialog: a name and Return.
+click 60 "$(row_y 3)"
+expect "GAME2 opens" held GAME2.GAM
+click 544 408
+dialog_titled_alone() { [ "$(xdotool getwindowname "$(xdotool search --name '^Save As' | head -1)")" = "Save As" ]; }
+expect "the export dialog is titled by itself" dialog_titled_alone
+xdotool windowfocus --sync "$(window_named "Save As.*")"
+xdotool type --delay 30 face
+press_key Return
+expect "Return in the dialog exports the 2102-byte portrait" [ "$(stat -c %s "$folder/face.bmp")" = 2102 ]
+
+echo "Namesmith"
+start namesmith "Namesmith by Velmar"
+expect "the title is the caption alone" [ "$(xdotool getwindowname "$window")" = "Namesmith by Velmar" ]
+xdotool mousemove --window "$window" 60 "$(px "$(row_y 2)")" mousedown 1 \
+  mousemove --window "$window" 60 "$(px "$(row_y 3)")" sleep 0.2 mouseup 1
+expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
+type_first_name() {
+  click 60 "$(row_y 3)"
+  wait_until 10 held GAME2.GAM
+  click 460 22
+  press_key ctrl+a
+  xdotool type --delay 30 'Борис'
+  click 460 304
+  wait_until 10 free GAME2.GAM
+}
+expect_after_typing "the first name is saved as БОРИС in the game's encoding, and the file closed" type_first_name \
+  bytes_are GAME2.GAM $((64 + 16)) 16 ce4f50c8430000000000000000000000
+
+exit "$failed"
