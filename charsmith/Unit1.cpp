@@ -3,14 +3,12 @@
 #include "charsmith/Form1Layout.h"
 #include "charsmith/Portrait.h"
 #include "gamedata/GameFile.h"
-#include "gamedata/NameField.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/GameFolder.h"
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
-#include "gui/Text1251.h"
 #include "gui/TypingLimit.h"
 #include "gui/ValueEdit.h"
 #include "gui/WindowSetup.h"
@@ -121,8 +119,7 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     OpenDialog1.InitialDir = SaveDialog1.InitialDir = QFile::decodeName(FProgramFolder.c_str());
-    TranslitTable = gamedata::LoadTranslitTable("translit");
-    TranslitReverseTable = gamedata::LoadTranslitTable("translit_revers");
+    Names = gamedata::NameCodec::LoadFromResources();
     platform::SetCurrentDir(FProgramFolder);
     ListBoxFiles->setEntries(gui::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
     AvatarPalette = LoadPaletteFromResource("AVATAR");
@@ -144,7 +141,7 @@ void TForm1::ListBoxFilesClick()
     const std::vector<std::string> listNames = opened->ReadCharacterSlots(SlotBuffer);
     CurrentFile = std::move(opened);
     for (const std::string &listName : listNames) {
-        CBCharName->addItem(gui::fromCp1251(listName.substr(0, listName.find('\0'))));
+        CBCharName->addItem(QString::fromStdString(gamedata::NameCodec::ListText(listName)));
         CBCharName->setItemData(CBCharName->count() - 1, QSize(0, gui::unitsToPixels(ListItemHeight)),
                                 Qt::SizeHintRole);
     }
@@ -183,9 +180,9 @@ void TForm1::Button1Click()
 
 void TForm1::StoreCharacter(std::int32_t slot)
 {
-    const gamedata::NameField name = gamedata::MakeGameNameField(gui::toCp1251(EditName->text()), TranslitTable);
+    const gamedata::NameField name = Names.ToField(EditName->text().toStdString());
     gamedata::CharacterRecord &record = SlotBuffer.at(static_cast<std::size_t>(slot));
-    std::copy(name.begin(), name.end(), record.begin() + gamedata::HeroName.Offset);
+    gamedata::SetHeroName(record, name);
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
         gamedata::SetValue(record, valueEdits()[i].field,
                            static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text())));
@@ -198,10 +195,7 @@ void TForm1::ShowCharacter()
     if (slot < 0)
         return;
     const gamedata::CharacterRecord &record = SlotBuffer.at(static_cast<std::size_t>(slot));
-    std::string name(reinterpret_cast<const char *>(record.data()) + gamedata::HeroName.Offset,
-                     gamedata::HeroName.Size);
-    gamedata::ApplyTranslit(TranslitReverseTable, name, true);
-    EditName->setText(gui::fromCp1251(name.substr(0, name.find('\0'))));
+    EditName->setText(QString::fromStdString(Names.ToText(gamedata::GetHeroName(record))));
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
         ValueEdits[i]->setText(QString::number(gamedata::GetValue(record, valueEdits()[i].field)));
     ShowPortrait(Avatar, record, AvatarPalette);

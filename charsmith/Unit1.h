@@ -4,7 +4,7 @@
 #include "charsmith/LoadPalette.h"
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/GameFile.h"
-#include "gamedata/Translit.h"
+#include "gamedata/NameCodec.h"
 #include "gui/Bitmap.h"
 #include "gui/FileDialog.h"
 #include "platform/Paths.h"
@@ -75,8 +75,7 @@ private:
     std::uint8_t FileKind = 0;
     std::int32_t CurrentSlot = 0;
     gamedata::SlotArray SlotBuffer{};
-    gamedata::TranslitTableType TranslitTable;
-    gamedata::TranslitTableType TranslitReverseTable;
+    gamedata::NameCodec Names; // both conversion tables
     TLogPalette AvatarPalette; // all black until loaded
     gui::Bitmap Avatar;        // the picture ImageAvatar shows
 };

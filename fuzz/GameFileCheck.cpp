@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -56,7 +57,10 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
         for (const std::string &name : names)
             if (name.size() > gamedata::NameFieldSize || name.find('\0') != std::string::npos)
                 std::abort();
-        file->WritePartyNames([&](int i) { return gamedata::NameField{static_cast<std::uint8_t>('A' + i)}; });
+        std::map<int, gamedata::NameField> fields;
+        for (const int i : file->PresentNames())
+            fields[i] = gamedata::NameField{static_cast<std::uint8_t>('A' + i)};
+        file->WritePartyNames(fields);
     }
     // Only the name fields may change; each starts with its letter and ends in zeros.
     const std::vector<std::uint8_t> after = readAll(path);

@@ -3,7 +3,7 @@
 // zero byte alone.
 #include "FuzzChecks.h"
 #include "foundation/StringListEX.h"
-#include "gamedata/NameField.h"
+#include "gamedata/NameCodec.h"
 #include "gamedata/Translit.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@ void checkTextInput(const std::uint8_t *data, std::size_t size)
 {
     if (size < 2)
         return;
+    static const gamedata::NameCodec codec = gamedata::NameCodec::LoadFromResources();
     static const gamedata::TranslitTableType forward = gamedata::LoadTranslitTable("translit");
     static const gamedata::TranslitTableType reverse = gamedata::LoadTranslitTable("translit_revers");
     const std::string text(reinterpret_cast<const char *>(data) + 2, size - 2);
@@ -46,7 +47,7 @@ void checkTextInput(const std::uint8_t *data, std::size_t size)
             std::abort();
     }
     try {
-        const gamedata::NameField field = gamedata::MakeGameNameField(text.substr(0, text.find('\0')), forward);
+        const gamedata::NameField field = codec.ToField(text.substr(0, text.find('\0')));
         (void)field;
     } catch (const gamedata::ENameTooLong &) {
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The layout of a character record and of a saved game: every offset and size that
 // reading and writing use, in one place.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -60,5 +61,25 @@ inline void SetValue(CharacterRecord &record, Field field, std::uint32_t value)
 // The name field holds 16 bytes; a name of exactly 16 bytes has no closing zero.
 constexpr int NameFieldSize = 16;
 using NameField = std::array<std::uint8_t, NameFieldSize>;
+
+// The 16 bytes of a text field of the record (ListName or HeroName).
+inline NameField GetNameField(const CharacterRecord &record, Field field)
+{
+    NameField bytes{};
+    std::copy_n(record.begin() + field.Offset, NameFieldSize, bytes.begin());
+    return bytes;
+}
+inline NameField GetHeroName(const CharacterRecord &record)
+{
+    return GetNameField(record, HeroName);
+}
+inline NameField GetListName(const CharacterRecord &record)
+{
+    return GetNameField(record, ListName);
+}
+inline void SetHeroName(CharacterRecord &record, const NameField &name)
+{
+    std::copy(name.begin(), name.end(), record.begin() + HeroName.Offset);
+}
 
 } // namespace gamedata

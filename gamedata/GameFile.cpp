@@ -48,7 +48,8 @@ std::vector<std::string> GameFile::ReadCharacterSlots(SlotArray &slots)
     for (const Piece &record : m_pieces) {
         CharacterRecord &slot = slots[static_cast<std::size_t>(record.Index)];
         std::copy(record.OnDisk.begin(), record.OnDisk.end(), slot.begin());
-        listNames.emplace_back(reinterpret_cast<const char *>(slot.data()) + ListName.Offset, ListName.Size);
+        const NameField listName = GetListName(slot);
+        listNames.emplace_back(listName.begin(), listName.end());
     }
     return listNames;
 }
@@ -125,11 +126,22 @@ void GameFile::WriteCharacterSlots(const SlotArray &slots)
     save(Presence::Record, contents);
 }
 
-void GameFile::WritePartyNames(const std::function<NameField(int)> &MakeNameField)
+std::vector<int> GameFile::PresentNames() const
 {
+    std::vector<int> present;
+    if (m_readAs == Presence::Name)
+        for (const Piece &name : m_pieces)
+            present.push_back(name.Index);
+    return present;
+}
+
+void GameFile::WritePartyNames(const std::map<int, NameField> &fields)
+{
+    if (fields.size() != m_pieces.size())
+        throw std::logic_error("A field for every present name and no other");
     std::vector<Bytes> contents;
     for (const Piece &name : m_pieces) {
-        const NameField field = MakeNameField(name.Index);
+        const NameField &field = fields.at(name.Index);
         contents.emplace_back(field.begin(), field.end());
     }
     save(Presence::Name, contents);

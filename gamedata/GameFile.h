@@ -21,7 +21,7 @@
 #include "platform/Errors.h"
 
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -58,10 +58,11 @@ public:
     // The name of each record, in the game's encoding, read within its 16-byte field up
     // to its first zero byte: one for a character file, seven for a saved game (absent: empty).
     std::vector<std::string> ReadPartyNames();
-    // Writes the field that MakeNameField gives for every name ReadPartyNames found
-    // present. All fields are made, in ascending order, before anything is checked or
-    // written, so a refused name leaves the file untouched.
-    void WritePartyNames(const std::function<NameField(int)> &MakeNameField);
+    // The index of every name ReadPartyNames found present, ascending.
+    std::vector<int> PresentNames() const;
+    // Writes the field of every present name, `fields` holding one for each index of
+    // PresentNames() and no other.
+    void WritePartyNames(const std::map<int, NameField> &fields);
 
 private:
     using Bytes = std::vector<std::uint8_t>;

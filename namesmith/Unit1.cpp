@@ -1,15 +1,14 @@
 #include "namesmith/Unit1.h"
 
 #include "gamedata/GameFile.h"
-#include "gamedata/NameField.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/GameFolder.h"
 #include "gui/Geometry.h"
-#include "gui/Text1251.h"
 #include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
+#include "namesmith/Form1Layout.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -18,29 +17,7 @@
 namespace namesmith {
 
 namespace {
-
-constexpr QSize ClientSize{567, 597};
-constexpr int ListItemHeight = 20;
 constexpr int NameMaxLength = 15;
-
-constexpr const char *kEditNames[] = {"EditChar1", "EditChar2", "EditChar3",    "EditChar4",
-                                      "EditChar5", "EditChar6", "EditCompanion"};
-constexpr const char *kEditTips[] = {"Party member 1", "Party member 2", "Party member 3", "Party member 4",
-                                     "Party member 5", "Party member 6", "Companion"};
-
-constexpr gui::ControlGeometry kControls[] = {
-    {"Panel1", 0, 0, 567, 597},       {"ListBoxFiles", 1, 1, 352, 595}, {"EditChar1", 360, 8, 201, 28},
-    {"EditChar2", 360, 48, 201, 28},  {"EditChar3", 360, 88, 201, 28},  {"EditChar4", 360, 128, 201, 28},
-    {"EditChar5", 360, 168, 201, 28}, {"EditChar6", 360, 208, 201, 28}, {"EditCompanion", 360, 248, 201, 28},
-    {"Button1", 360, 288, 201, 33},
-};
-
-std::string convertedForDisplay(std::string gameName, const gamedata::TranslitTableType &reverseTable)
-{
-    gamedata::ApplyTranslit(reverseTable, gameName, true);
-    return gameName;
-}
-
 } // namespace
 
 TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FProgramFolder(std::move(programFolder))
@@ -59,20 +36,19 @@ void TForm1::createControls()
     Panel1 = gui::makePanel(this);
     ListBoxFiles = gui::makeControl<gui::FileListBox>(Panel1, "ListBoxFiles");
     for (std::size_t i = 0; i < NameEdits.size(); ++i) {
-        NameEdits[i] = gui::makeControl<QLineEdit>(Panel1, kEditNames[i]);
-        NameEdits[i]->setToolTip(QString::fromLatin1(kEditTips[i]));
+        NameEdits[i] = gui::makeControl<QLineEdit>(Panel1, nameEdits()[i].name);
+        NameEdits[i]->setToolTip(QString::fromLatin1(nameEdits()[i].tip));
         gui::limitTyping(*NameEdits[i], NameMaxLength);
         NameEdits[i]->setEnabled(false);
     }
     Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Save File"));
-    gui::applyGeometry(*this, kControls);
+    gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
 }
 
 void TForm1::FormCreate()
 {
-    TranslitTable = gamedata::LoadTranslitTable("translit");
-    TranslitReverseTable = gamedata::LoadTranslitTable("translit_revers");
+    Names = gamedata::NameCodec::LoadFromResources();
     platform::SetCurrentDir(FProgramFolder);
     ListBoxFiles->setEntries(gui::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
 }
@@ -94,13 +70,13 @@ void TForm1::ListBoxFilesClick()
     CurrentFile = std::move(opened);
     if (CurrentFile->Kind() == gamedata::fkCharacter) {
         NameEdits[0]->setEnabled(true);
-        NameEdits[0]->setText(gui::fromCp1251(convertedForDisplay(names[0], TranslitReverseTable)));
+        NameEdits[0]->setText(QString::fromStdString(Names.ToText(names[0])));
     } else {
         for (std::size_t i = 0; i < PartyNames.size(); ++i)
-            PartyNames[i] = convertedForDisplay(names[i], TranslitReverseTable);
+            PartyNames[i] = Names.ToText(names[i]);
         setEditsEnabled(true);
         for (std::size_t i = 0; i < PartyNames.size(); ++i)
-            NameEdits[i]->setText(gui::fromCp1251(PartyNames[i]));
+            NameEdits[i]->setText(QString::fromStdString(PartyNames[i]));
     }
     FileKind = CurrentFile->Kind();
 }
@@ -111,18 +87,16 @@ void TForm1::Button1Click()
         return;
     if (FileKind == gamedata::fkSavedGame)
         for (std::size_t i = 0; i < PartyNames.size(); ++i)
-            PartyNames[i] = gui::toCp1251(NameEdits[i]->text());
-    CurrentFile->WritePartyNames([this](int i) { return MakeNameField(i); });
+            PartyNames[i] = NameEdits[i]->text().toStdString();
+    // Every field is made before anything is written, so a refused name writes nothing.
+    // A name typed into the edit of an absent name is neither made nor written.
+    std::map<int, gamedata::NameField> fields;
+    for (const int i : CurrentFile->PresentNames())
+        fields[i] = Names.ToField(NameEdits.at(static_cast<std::size_t>(i))->text().toStdString());
+    CurrentFile->WritePartyNames(fields);
     CurrentFile.reset();
     setEditsEnabled(false);
     clearEdits();
-}
-
-gamedata::NameField TForm1::MakeNameField(int i) const
-{
-    const std::string text = FileKind == gamedata::fkCharacter ? gui::toCp1251(NameEdits[0]->text())
-                                                               : PartyNames.at(static_cast<std::size_t>(i));
-    return gamedata::MakeGameNameField(text, TranslitTable);
 }
 
 void TForm1::setEditsEnabled(bool enabled)

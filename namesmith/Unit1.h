@@ -2,7 +2,7 @@
 // The party renamer's window: the file list, the seven name edits and the save button.
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/GameFile.h"
-#include "gamedata/Translit.h"
+#include "gamedata/NameCodec.h"
 #include "platform/Paths.h"
 
 #include <QWidget>
@@ -33,9 +33,6 @@ public:
     void ListBoxFilesClick();
     void Button1Click();
 
-    // The 16-byte field of name i, from the text the save takes for it.
-    gamedata::NameField MakeNameField(int i) const;
-
 private:
     void createControls();
     void setEditsEnabled(bool enabled);
@@ -49,9 +46,8 @@ private:
     const std::string FProgramFolder;
     std::unique_ptr<gamedata::GameFile> CurrentFile;
     std::uint8_t FileKind = 0;
-    std::array<std::string, gamedata::SlotCount> PartyNames; // Windows text
-    gamedata::TranslitTableType TranslitTable;
-    gamedata::TranslitTableType TranslitReverseTable;
+    std::array<std::string, gamedata::SlotCount> PartyNames; // UTF-8
+    gamedata::NameCodec Names;                               // both conversion tables
 };
 
 } // namespace namesmith

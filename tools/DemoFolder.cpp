@@ -1,7 +1,7 @@
 #include "DemoFolder.h"
 
 #include "gamedata/CharacterRecord.h"
-#include "gamedata/NameField.h"
+#include "gamedata/NameCodec.h"
 #include "platform/CodePage1251.h"
 
 #include <cmath>
@@ -68,10 +68,10 @@ void drawPortrait(std::uint8_t *pixels, int seed)
     }
 }
 
-CharacterRecord makeRecord(const Hero &hero, const gamedata::TranslitTableType &forward)
+CharacterRecord makeRecord(const Hero &hero, const gamedata::NameCodec &names)
 {
     CharacterRecord record{};
-    const gamedata::NameField name = gamedata::MakeGameNameField(platform::Utf8ToCp1251(hero.name), forward);
+    const gamedata::NameField name = names.ToField(hero.name);
     std::copy(name.begin(), name.end(), record.begin() + gamedata::ListName.Offset);
     std::copy(name.begin(), name.end(), record.begin() + gamedata::HeroName.Offset);
     for (int i = 32; i < 52; ++i)
@@ -101,7 +101,7 @@ void writeFile(const std::filesystem::path &path, const Bytes &bytes)
     out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes savedGame(int firstHero, int count, std::size_t trailer, const gamedata::TranslitTableType &forward)
+Bytes savedGame(int firstHero, int count, std::size_t trailer, const gamedata::NameCodec &names)
 {
     constexpr std::int32_t firstRecordOffset = 64;
     Bytes bytes(firstRecordOffset, 0);
@@ -110,7 +110,7 @@ Bytes savedGame(int firstHero, int count, std::size_t trailer, const gamedata::T
     for (int k = 0; k < 4; ++k)
         bytes[static_cast<std::size_t>(16 + k)] = static_cast<std::uint8_t>(firstRecordOffset >> (8 * k));
     for (int i = 0; i < count; ++i) {
-        const CharacterRecord record = makeRecord(kHeroes[(firstHero + i) % 8], forward);
+        const CharacterRecord record = makeRecord(kHeroes[(firstHero + i) % 8], names);
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
     for (std::size_t i = 0; i < trailer; ++i)
@@ -122,14 +122,14 @@ Bytes savedGame(int firstHero, int count, std::size_t trailer, const gamedata::T
 
 void makeDemoFolder(const std::string &folder)
 {
-    const gamedata::TranslitTableType forward = gamedata::LoadTranslitTable("translit");
+    const gamedata::NameCodec names = gamedata::NameCodec::LoadFromResources();
     const std::filesystem::path base(folder);
-    const CharacterRecord alrik = makeRecord(kHeroes[1], forward);
-    const CharacterRecord mirra = makeRecord(kHeroes[2], forward);
+    const CharacterRecord alrik = makeRecord(kHeroes[1], names);
+    const CharacterRecord mirra = makeRecord(kHeroes[2], names);
     writeFile(base / "PARTY" / "ALRIK.CHR", Bytes(alrik.begin(), alrik.end()));
     writeFile(base / "mirra.chr", Bytes(mirra.begin(), mirra.end()));
-    writeFile(base / "GAME1.GAM", savedGame(0, 7, 300, forward));
-    writeFile(base / "GAME2.GAM", savedGame(3, 3, 0, forward));
+    writeFile(base / "GAME1.GAM", savedGame(0, 7, 300, names));
+    writeFile(base / "GAME2.GAM", savedGame(3, 3, 0, names));
 }
 
 } // namespace demo

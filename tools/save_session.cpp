@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,12 +42,12 @@ struct Session {
     void save()
     {
         if (!editor) {
-            file->WritePartyNames([](int i) {
-                gamedata::NameField field{};
-                std::memcpy(field.data(), "RENAMED", 7);
-                field[7] = static_cast<std::uint8_t>('0' + i);
-                return field;
-            });
+            std::map<int, gamedata::NameField> fields;
+            for (const int i : file->PresentNames()) {
+                std::memcpy(fields[i].data(), "RENAMED", 7);
+                fields[i][7] = static_cast<std::uint8_t>('0' + i);
+            }
+            file->WritePartyNames(fields);
             return;
         }
         gamedata::SlotArray edited = slots;

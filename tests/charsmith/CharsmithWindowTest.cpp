@@ -1,6 +1,5 @@
 #include "CharsmithFixture.h"
 #include "FailingIo.h"
-#include "gui/Text1251.h"
 #include "platform/CodePage1251.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
@@ -84,7 +83,8 @@ TEST_F(CharsmithWindow, OpeningAndSavingWithoutChangeLeavesEveryByte)
     EXPECT_EQ(control("EditName").text(), "");
 
     choose("HERO.CHR");
-    EXPECT_EQ(chooserEntries(chooser()), QStringList{gui::fromCp1251("\xCE\x4F\x50\xC8\x43")}); // as stored
+    EXPECT_EQ(chooserEntries(chooser()),
+              QStringList{QString::fromUtf16(u"\u041EOP\u0418C")}); // as stored: CE 4F 50 C8 43
     EXPECT_EQ(control("EditName").text(), "БОРИС");
     save();
     EXPECT_EQ(readFileBytes(heroPath), hero);

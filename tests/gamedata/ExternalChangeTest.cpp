@@ -86,7 +86,7 @@ TEST(ExternalChange, EverySaveAfterAnotherProgramsChangeIsRefusedAndWritesNothin
                 if (editor)
                     file->WriteCharacterSlots(slots);
                 else
-                    file->WritePartyNames([](int) { return NameField{'X'}; });
+                    file->WritePartyNames(fieldsFor(*file, [](int) { return NameField{'X'}; }));
             } catch (const EFileChanged &error) {
                 refused = error.Message() == "The file \"" + path + message;
             }

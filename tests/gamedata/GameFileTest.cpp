@@ -1,5 +1,6 @@
 #include "gamedata/GameFile.h"
 #include "FailingIo.h"
+#include "GameFixtures.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // A saved game of `size` bytes whose every byte tells its offset, with
 // FirstRecordOffset at byte 16.
-Bytes savedGame(std::size_t size, std::int32_t firstRecordOffset)
+Bytes patternedGame(std::size_t size, std::int32_t firstRecordOffset)
 {
     Bytes bytes(size);
     for (std::size_t i = 0; i < size; ++i)
@@ -69,7 +70,7 @@ TEST_F(GameFileTest, PresenceOfRecordsAndNamesFollowsTheirOwnRules)
     const Case cases[] = {{100, 0, 0}, {5362, 3, 3}, {5372, 4, 3}, {5378, 4, 4}, {12878, 7, 7}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.size);
-        const Bytes bytes = savedGame(c.size, 100);
+        const Bytes bytes = patternedGame(c.size, 100);
         const std::string path = folder.write("S.GAM", bytes);
         EXPECT_EQ(readSlots(path).size(), c.records);
 
@@ -88,7 +89,7 @@ TEST_F(GameFileTest, PresenceOfRecordsAndNamesFollowsTheirOwnRules)
 
 TEST_F(GameFileTest, RecordCutOffByTheEndOfTheFileReadsZerosAndIsWrittenWhole)
 {
-    const Bytes bytes = savedGame(5372, 100);
+    const Bytes bytes = patternedGame(5372, 100);
     const std::string path = folder.write("S.GAM", bytes);
     for (CharacterRecord &slot : slots)
         slot.fill(0xEE);
@@ -107,16 +108,16 @@ TEST_F(GameFileTest, RecordCutOffByTheEndOfTheFileReadsZerosAndIsWrittenWhole)
 
 TEST_F(GameFileTest, SavingGrowsAFileWhoseLastNameOrRecordStartsAtItsEnd)
 {
-    const Bytes bytes = savedGame(5378, 100);
+    const Bytes bytes = patternedGame(5378, 100);
     const std::string path = folder.write("S.GAM", bytes);
     {
         std::unique_ptr<GameFile> file = open(path);
         file->ReadPartyNames();
-        file->WritePartyNames([](int i) {
+        file->WritePartyNames(fieldsFor(*file, [](int i) {
             NameField field{};
             field[0] = static_cast<std::uint8_t>('A' + i);
             return field;
-        });
+        }));
     }
     Bytes expected = bytes;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -132,7 +133,7 @@ TEST_F(GameFileTest, SavingGrowsAFileWhoseLastNameOrRecordStartsAtItsEnd)
 TEST_F(GameFileTest, ReadThenWriteWithoutChangeLeavesTheFileAsItWas)
 {
     for (const std::size_t size : {std::size_t{12878}, std::size_t{5362}}) {
-        const Bytes bytes = savedGame(size, 100);
+        const Bytes bytes = patternedGame(size, 100);
         const std::string path = folder.write("S.GAM", bytes);
         {
             std::unique_ptr<GameFile> file = open(path);
@@ -151,7 +152,7 @@ TEST_F(GameFileTest, CharacterFileIsOneRecordWhateverItsLength)
     };
     for (const Case c : {Case{0, 1754}, Case{40, 1754}, Case{1754, 1754}, Case{2000, 2000}}) {
         SCOPED_TRACE(c.size);
-        const Bytes bytes = savedGame(c.size, 0);
+        const Bytes bytes = patternedGame(c.size, 0);
         const std::string path = folder.write("H.CHR", bytes);
         {
             std::unique_ptr<GameFile> file = open(path);
@@ -168,18 +169,18 @@ TEST_F(GameFileTest, CharacterFileIsOneRecordWhateverItsLength)
 
 TEST_F(GameFileTest, CharacterFileNameIsWrittenAsSixteenBytesAtSixteenAndNothingElse)
 {
-    Bytes bytes = savedGame(1754, 0);
+    Bytes bytes = patternedGame(1754, 0);
     std::fill(bytes.begin() + 16, bytes.begin() + 32, 'Q'); // a name that fills its field
     const std::string path = folder.write("H.CHR", bytes);
     {
         std::unique_ptr<GameFile> file = open(path);
         const std::vector<std::string> names = file->ReadPartyNames();
         EXPECT_EQ(names, std::vector<std::string>{std::string(16, 'Q')});
-        file->WritePartyNames([](int) {
+        file->WritePartyNames(fieldsFor(*file, [](int) {
             NameField field{};
             field[0] = 'Z';
             return field;
-        });
+        }));
     }
     const Bytes field = namedField("Z");
     std::copy(field.begin(), field.end(), bytes.begin() + 16);
@@ -197,7 +198,7 @@ TEST_F(GameFileTest, FirstRecordOffsetBelowTwentyOrUnreadableMeansNothingIsPrese
                           {0, 0}};
     for (const Case c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " " << c.offset);
-        const Bytes bytes = savedGame(c.size, c.offset);
+        const Bytes bytes = patternedGame(c.size, c.offset);
         const std::string path = folder.write("S.GAM", bytes);
         {
             std::unique_ptr<GameFile> file = open(path);
@@ -207,40 +208,36 @@ TEST_F(GameFileTest, FirstRecordOffsetBelowTwentyOrUnreadableMeansNothingIsPrese
         {
             std::unique_ptr<GameFile> file = open(path);
             EXPECT_EQ(file->ReadPartyNames(), std::vector<std::string>(7));
-            file->WritePartyNames([](int) -> NameField { throw std::logic_error("asked"); });
+            EXPECT_TRUE(file->PresentNames().empty());
+            file->WritePartyNames({});
         }
         EXPECT_EQ(readFileBytes(path), bytes);
     }
-    const std::string path = folder.write("S.GAM", savedGame(12878, 20));
+    const std::string path = folder.write("S.GAM", patternedGame(12878, 20));
     EXPECT_EQ(readSlots(path).size(), 7u);
 }
 
 TEST_F(GameFileTest, LargeOffsetsAreComputedWithoutOverflow)
 {
-    const Bytes bytes = savedGame(12878, 2147483647 - 1754);
+    const Bytes bytes = patternedGame(12878, 2147483647 - 1754);
     const std::string path = folder.write("S.GAM", bytes);
     std::unique_ptr<GameFile> file = open(path);
     EXPECT_TRUE(file->ReadCharacterSlots(slots).empty());
     EXPECT_EQ(file->ReadPartyNames(), std::vector<std::string>(7));
 }
 
-TEST_F(GameFileTest, ARefusedNameFieldLeavesTheFileUntouched)
+TEST_F(GameFileTest, NamesAreWrittenOnlyWithAFieldForEveryPresentNameAndNoOther)
 {
-    const Bytes bytes = savedGame(12878, 100);
+    const Bytes bytes = patternedGame(5378, 100);
     const std::string path = folder.write("S.GAM", bytes);
-    std::vector<int> asked;
-    {
-        std::unique_ptr<GameFile> file = open(path);
-        file->ReadPartyNames();
-        EXPECT_THROW(file->WritePartyNames([&](int i) -> NameField {
-            asked.push_back(i);
-            if (i == 4)
-                throw std::runtime_error("too long");
-            return NameField{};
-        }),
-                     std::runtime_error);
-    }
-    EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4}));
+    std::unique_ptr<GameFile> file = open(path);
+    file->ReadPartyNames();
+    EXPECT_EQ(file->PresentNames(), (std::vector<int>{0, 1, 2, 3}));
+    const std::map<int, NameField> tooFew{{0, {}}, {1, {}}, {2, {}}};
+    std::map<int, NameField> other = tooFew;
+    other[5] = {};
+    EXPECT_THROW(file->WritePartyNames(tooFew), std::logic_error);
+    EXPECT_THROW(file->WritePartyNames(other), std::out_of_range);
     EXPECT_EQ(readFileBytes(path), bytes);
 }
 
@@ -254,7 +251,7 @@ TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBack)
     const Case cases[] = {{FailingIo::What::Writes, 0}, {FailingIo::What::Writes, 1754 * 2 + 100}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.budget);
-        const std::string path = folder.write("sub/../S.GAM", savedGame(12878, 100));
+        const std::string path = folder.write("sub/../S.GAM", patternedGame(12878, 100));
         std::unique_ptr<GameFile> file = open(path);
         file->ReadCharacterSlots(slots);
         FailingIo io(c.what, c.budget, ENOSPC);
@@ -271,7 +268,7 @@ TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBack)
 
 TEST_F(GameFileTest, AFailedSaveIsUndoneAndSaysSo)
 {
-    const Bytes bytes = savedGame(12878, 100);
+    const Bytes bytes = patternedGame(12878, 100);
     const std::string path = folder.write("S.GAM", bytes);
     std::unique_ptr<GameFile> file = open(path);
     file->ReadCharacterSlots(slots);
@@ -297,8 +294,8 @@ TEST_F(GameFileTest, AFailedSaveIsUndoneAndSaysSo)
 
 TEST_F(GameFileTest, OnlyWhatWasReadIsWrittenAndAbsentSlotsAreCleared)
 {
-    const std::string first = folder.write("A.GAM", savedGame(12878, 100));
-    const Bytes three = savedGame(5362, 100);
+    const std::string first = folder.write("A.GAM", patternedGame(12878, 100));
+    const Bytes three = patternedGame(5362, 100);
     const std::string second = folder.write("B.GAM", three);
     readSlots(first);
     std::unique_ptr<GameFile> file = open(second);
@@ -307,14 +304,14 @@ TEST_F(GameFileTest, OnlyWhatWasReadIsWrittenAndAbsentSlotsAreCleared)
         EXPECT_TRUE(std::all_of(slots[i].begin(), slots[i].end(), [](std::uint8_t b) { return b == 0; })) << i;
     file->WriteCharacterSlots(slots);
     EXPECT_EQ(readFileBytes(second), three);
-    EXPECT_THROW(file->WritePartyNames([](int) { return NameField{}; }), std::logic_error);
+    EXPECT_THROW(file->WritePartyNames({}), std::logic_error);
 }
 
 TEST_F(GameFileTest, FailedReadsAreReportedInsteadOfLeavingZerosInTheSlot)
 {
     for (const std::size_t budget : {std::size_t{0}, std::size_t{4 + 1754 + 20}}) {
         SCOPED_TRACE(budget);
-        const std::string path = folder.write("S.GAM", savedGame(12878, 100));
+        const std::string path = folder.write("S.GAM", patternedGame(12878, 100));
         std::unique_ptr<GameFile> file = open(path);
         FailingIo io(FailingIo::What::Reads, budget);
         const std::string expected = "Cannot read file \"" + path + "\". Input/output error";
@@ -325,7 +322,7 @@ TEST_F(GameFileTest, FailedReadsAreReportedInsteadOfLeavingZerosInTheSlot)
             EXPECT_EQ(error.Message(), expected);
         }
     }
-    const std::string path = folder.write("H.CHR", savedGame(1754, 0));
+    const std::string path = folder.write("H.CHR", patternedGame(1754, 0));
     std::unique_ptr<GameFile> file = open(path);
     FailingIo io(FailingIo::What::Reads, 3);
     EXPECT_THROW(file->ReadPartyNames(), platform::EReadError);
@@ -333,7 +330,7 @@ TEST_F(GameFileTest, FailedReadsAreReportedInsteadOfLeavingZerosInTheSlot)
 
 TEST_F(GameFileTest, OpenedFileIsHeldExclusively)
 {
-    const std::string path = folder.write("S.GAM", savedGame(200, 100));
+    const std::string path = folder.write("S.GAM", patternedGame(200, 100));
     std::unique_ptr<GameFile> first = open(path);
     EXPECT_THROW(OpenGameFile(path), platform::EFOpenError);
 }

@@ -47,12 +47,12 @@ Scenario renamerScenario(const char *name, const char *fileName, Bytes before)
 {
     return {name, fileName, std::move(before), [](GameFile &file) { file.ReadPartyNames(); },
             [](GameFile &file) {
-                file.WritePartyNames([](int i) {
+                file.WritePartyNames(fieldsFor(file, [](int i) {
                     NameField field{};
                     std::memcpy(field.data(), "RENAMED", 7);
                     field[7] = static_cast<std::uint8_t>('0' + i);
                     return field;
-                });
+                }));
             }};
 }
 

@@ -125,8 +125,10 @@ TEST_F(NamesmithWindow, SavedGameOfThreeWritesOnlyItsThreeNames)
     EXPECT_EQ(enabled(), AllEnabled);
     EXPECT_EQ(texts().mid(3), QStringList(4));
     retype(edit(3), QStringLiteral("NEW"));
+    retype(edit(4), QStringLiteral("ЫЫЫЫЫЫЫЫЫЫ")); // too long, but its name is absent: never made
     retype(edit(0), QStringLiteral("FIRST"));
     save();
+    EXPECT_TRUE(takeErrors().isEmpty());
     putBytes(game, nameAt(0), nameField("FIRST"));
     EXPECT_EQ(readFileBytes(path), game);
     EXPECT_EQ(texts(), QStringList(7));

@@ -2,6 +2,9 @@
 // Game files built as bytes: character records and saved games with recognisable content.
 #include "TempFolder.h"
 #include "gamedata/CharacterRecord.h"
+#include "gamedata/GameFile.h"
+
+#include <map>
 
 #include <string>
 
@@ -12,6 +15,15 @@ Bytes characterRecord(int seed, const std::string &gameName);
 // A saved game: 16 header bytes, FirstRecordOffset, filler up to it, `count` records of
 // characterRecord(i + 1, names[i] or "HERO<i>"), then `trailer` more bytes.
 Bytes savedGame(std::int32_t firstRecordOffset, int count, std::size_t trailer = 0);
+
+// The field `make(i)` for every name the file found present, as WritePartyNames takes them.
+template <typename Make> std::map<int, gamedata::NameField> fieldsFor(const gamedata::GameFile &file, Make make)
+{
+    std::map<int, gamedata::NameField> fields;
+    for (const int i : file.PresentNames())
+        fields[i] = make(i);
+    return fields;
+}
 
 // Replaces bytes of `bytes` from `offset` on.
 void putBytes(Bytes &bytes, std::size_t offset, const Bytes &content);
