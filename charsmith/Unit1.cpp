@@ -1,12 +1,13 @@
 #include "charsmith/Unit1.h"
 
 #include "charsmith/Form1Layout.h"
+#include "charsmith/ParseEditValue.h"
 #include "charsmith/Portrait.h"
 #include "gamedata/GameFile.h"
+#include "gamedata/GameFolder.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
-#include "gui/GameFolder.h"
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
 #include "gui/TypingLimit.h"
@@ -45,18 +46,6 @@ private:
 std::string fileSystemName(const QString &path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-// A digit's value in bases up to 16; 99 for any other character.
-int digitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
 }
 
 } // namespace
@@ -121,7 +110,7 @@ void TForm1::FormCreate()
     OpenDialog1.InitialDir = SaveDialog1.InitialDir = QFile::decodeName(FProgramFolder.c_str());
     Names = gamedata::NameCodec::LoadFromResources();
     platform::SetCurrentDir(FProgramFolder);
-    ListBoxFiles->setEntries(gui::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
+    ListBoxFiles->setEntries(gamedata::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
     AvatarPalette = LoadPaletteFromResource("AVATAR");
 }
 
@@ -134,7 +123,7 @@ void TForm1::ListBoxFilesClick()
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
     if (!entry)
         return;
-    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
+    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(FProgramFolder + *entry);
     if (!opened)
         return;
     // A file that cannot be read whole closes with `opened` and is never written.
@@ -248,32 +237,7 @@ void TForm1::showPicture()
 
 std::int32_t TForm1::ParseEditValue(const QString &text)
 {
-    const std::string s = text.toStdString(); // non-ASCII characters are never digits
-    std::size_t at = s.find_first_not_of(' ');
-    if (at == std::string::npos)
-        return 0;
-    bool negative = false;
-    if (s[at] == '-' || s[at] == '+')
-        negative = s[at++] == '-';
-    int base = 10;
-    if (at < s.size() && (s[at] == '$' || s[at] == 'x' || s[at] == 'X')) {
-        base = 16;
-        at += 1;
-    } else if (s.compare(at, 2, "0x") == 0 || s.compare(at, 2, "0X") == 0) {
-        base = 16;
-        at += 2;
-    }
-    // Reading stops before a digit that could overflow the 32 bits.
-    const std::int64_t limit = base == 10 ? 214748364 : 268435455;
-    std::int64_t value = 0;
-    bool anyDigit = false;
-    for (; at < s.size() && digitValue(s[at]) < base && value <= limit; ++at) {
-        value = value * base + digitValue(s[at]);
-        anyDigit = true;
-    }
-    // Only a text read to its end is negated; otherwise the digits read so far count.
-    const bool readToEnd = anyDigit && at == s.size();
-    return static_cast<std::int32_t>(readToEnd && negative ? -value : value);
+    return charsmith::ParseEditValue(text.toStdString()); // non-ASCII characters are never digits
 }
 
 } // namespace charsmith

@@ -1,10 +1,10 @@
 #include "namesmith/Unit1.h"
 
 #include "gamedata/GameFile.h"
+#include "gamedata/GameFolder.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
-#include "gui/GameFolder.h"
 #include "gui/Geometry.h"
 #include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
@@ -50,7 +50,7 @@ void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
     platform::SetCurrentDir(FProgramFolder);
-    ListBoxFiles->setEntries(gui::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
+    ListBoxFiles->setEntries(gamedata::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
 }
 
 void TForm1::ListBoxFilesClick()
@@ -62,7 +62,7 @@ void TForm1::ListBoxFilesClick()
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
     if (!entry)
         return;
-    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(*entry);
+    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(FProgramFolder + *entry);
     if (!opened)
         return;
     // A file that cannot be read whole closes with `opened` and is never written.

@@ -1,4 +1,4 @@
-#include "charsmith/Unit1.h"
+#include "charsmith/ParseEditValue.h"
 
 #include <gtest/gtest.h>
 
@@ -31,5 +31,5 @@ TEST(ParseEditValue, ReadsLenientlyAndNeverFails)
         {"Ж5", 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(charsmith::TForm1::ParseEditValue(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(charsmith::ParseEditValue(c.text), c.value) << c.text;
 }

@@ -1,0 +1,50 @@
+#include "gamedata/GameFolder.h"
+
+#include "platform/FolderSearch.h"
+#include "platform/Paths.h"
+
+namespace gamedata {
+
+namespace {
+
+using platform::TSearchRec;
+
+bool isFolder(const TSearchRec &entry)
+{
+    return (entry.Attr & platform::faDirectory) != 0;
+}
+
+// One folder as read once: its entries, sorted, and the path they are listed under.
+struct ReadFolder {
+    std::string prefix;
+    std::vector<TSearchRec> entries;
+};
+
+void appendMatches(const ReadFolder &folder, const char *mask, std::vector<std::string> &paths)
+{
+    for (const TSearchRec &entry : folder.entries)
+        if (!isFolder(entry) && platform::MatchesMask(entry.Name, mask))
+            paths.push_back(folder.prefix + entry.Name);
+}
+
+} // namespace
+
+std::vector<std::string> listGameFiles(const std::string &folder)
+{
+    const ReadFolder top{"", platform::FindEntries(folder + "*", platform::faAnyFile)};
+    std::vector<ReadFolder> subfolders;
+    for (const TSearchRec &entry : top.entries)
+        if (isFolder(entry) && (entry.Attr & platform::faHidden) == 0) {
+            const std::string prefix = entry.Name + platform::PathDelim;
+            subfolders.push_back({prefix, platform::FindEntries(folder + prefix + "*", platform::faAnyFile)});
+        }
+    std::vector<std::string> paths;
+    for (const char *mask : {CharacterFileMask, SavedGameMask}) {
+        for (const ReadFolder &subfolder : subfolders)
+            appendMatches(subfolder, mask, paths);
+        appendMatches(top, mask, paths);
+    }
+    return paths;
+}
+
+} // namespace gamedata
