@@ -1,5 +1,7 @@
 #include "gamedata/GameFile.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 
 namespace gamedata {
@@ -10,11 +12,6 @@ using platform::TSeekOrigin;
 
 // Below this a FirstRecordOffset would put record 0 over the offset field itself.
 constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition + 4;
-
-std::string failureReason(const TFileStreamEX &file)
-{
-    return file.LastError() != 0 ? platform::SystemErrorText(file.LastError()) : "The transfer ended early";
-}
 
 } // namespace
 
@@ -71,7 +68,7 @@ void GameFile::readPieces(Presence rule)
     m_readAs.reset();
     platform::FileState state;
     if (!m_stream.QueryState(state))
-        throw platform::EReadError(FullPath(), failureReason(m_stream));
+        throw platform::EReadError(FullPath(), m_stream.FailureText());
 
     const int within = rule == Presence::Record ? 0 : HeroName.Offset;
     const int size = rule == Presence::Record ? RecordSize : NameFieldSize;
@@ -99,7 +96,7 @@ std::optional<std::int32_t> GameFile::readFirstRecordOffset(std::int64_t size)
     std::int32_t value = 0;
     if (m_stream.Seek(FirstRecordOffsetPosition, TSeekOrigin::soBeginning) != FirstRecordOffsetPosition ||
         m_stream.ReadInt32(value) != 4)
-        throw platform::EReadError(FullPath(), failureReason(m_stream));
+        throw platform::EReadError(FullPath(), m_stream.FailureText());
     return value;
 }
 
@@ -110,7 +107,7 @@ GameFile::Bytes GameFile::readAt(std::int64_t offset, int count, std::int64_t si
     const auto wanted = static_cast<std::int32_t>(bytes.size());
     if (m_stream.Seek(offset, TSeekOrigin::soBeginning) != offset ||
         m_stream.ReadData(bytes.data(), wanted, false) != wanted)
-        throw platform::EReadError(FullPath(), failureReason(m_stream));
+        throw platform::EReadError(FullPath(), m_stream.FailureText());
     return bytes;
 }
 
@@ -154,7 +151,7 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents)
     try {
         checkUnchanged();
     } catch (const platform::EReadError &) {
-        raiseUnchecked(failureReason(m_stream));
+        raiseUnchecked(m_stream.FailureText());
     }
 
     std::int64_t newSize = m_size;
@@ -167,9 +164,9 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents)
         takeStateAfterWriting();
         return;
     }
-    const std::string reason = failureReason(m_stream);
+    const std::string reason = m_stream.FailureText();
     const bool restored = putBack();
-    const std::string undoReason = failureReason(m_stream);
+    const std::string undoReason = m_stream.FailureText();
     takeStateAfterWriting();
     if (restored)
         throw platform::EWriteError(FullPath(), reason + ". The file was left as it was.");
@@ -184,7 +181,7 @@ void GameFile::checkUnchanged()
 {
     platform::FileState now;
     if (!m_stream.QueryState(now))
-        raiseUnchecked(failureReason(m_stream));
+        raiseUnchecked(m_stream.FailureText());
     platform::FileState named;
     int error = 0;
     if (!platform::QueryPathState(FullPath(), named, error)) {
@@ -258,9 +255,7 @@ std::uint8_t GameFileKind(const std::string &path)
 {
     const std::string name = path.substr(path.find_last_of("/\\") + 1);
     const std::size_t dot = name.rfind('.');
-    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    const std::string extension = platform::AsciiUpper(dot == std::string::npos ? std::string() : name.substr(dot));
     if (extension == ".CHR")
         return fkCharacter;
     if (extension == ".GAM")

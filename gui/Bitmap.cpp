@@ -23,12 +23,12 @@ QByteArray readWholeFile(const std::string &path)
     platform::TFileStream file(path, platform::fmOpenRead | platform::fmShareDenyWrite);
     const std::int64_t size = file.Size();
     if (size < 0)
-        throw platform::EReadError(file.FullPath(), platform::SystemErrorText(file.LastError()));
+        throw platform::EReadError(file.FullPath(), file.FailureText());
     if (size > MaxFileSize)
         throw platform::EInvalidGraphic();
     QByteArray bytes(static_cast<qsizetype>(size), '\0');
     if (size > 0 && file.Read(bytes.data(), static_cast<std::int32_t>(size)) != size)
-        throw platform::EReadError(file.FullPath(), platform::SystemErrorText(file.LastError()));
+        throw platform::EReadError(file.FullPath(), file.FailureText());
     return bytes;
 }
 

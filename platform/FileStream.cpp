@@ -132,6 +132,11 @@ bool THandleStream::Truncate(std::int64_t size)
     return true;
 }
 
+std::string THandleStream::FailureText() const
+{
+    return FLastError != 0 ? SystemErrorText(FLastError) : "The transfer ended early";
+}
+
 bool THandleStream::FlushToDisk()
 {
     while (systemIo().fsync(FHandle) != 0) {

@@ -79,6 +79,9 @@ public:
     bool Truncate(std::int64_t size);
     // The system's error number of the last refused transfer, seek or flush (0: none yet).
     int LastError() const { return FLastError; }
+    // Why the last transfer moved less than asked: the system's text, or, when the system
+    // refused nothing, that the transfer ended early.
+    std::string FailureText() const;
 
 protected:
     int FHandle;

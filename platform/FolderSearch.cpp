@@ -1,5 +1,6 @@
 #include "platform/FolderSearch.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@
 namespace platform {
 
 namespace {
-
-char foldCase(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 bool matchFrom(const char *name, const char *mask)
 {
@@ -27,7 +23,7 @@ bool matchFrom(const char *name, const char *mask)
                     return false;
             }
         }
-        if (*name == '\0' || (*mask != '?' && foldCase(*mask) != foldCase(*name)))
+        if (*name == '\0' || (*mask != '?' && AsciiUpper(*mask) != AsciiUpper(*name)))
             return false;
     }
     return *name == '\0';

@@ -64,8 +64,8 @@ int createBeside(const std::string &fullPath, std::string &tempPath)
     }
 }
 
-// Writes every byte and flushes; the system's error number on failure, else 0.
-int writeAllAndFlush(int fd, const void *data, std::size_t size)
+// Writes every byte and flushes; why it failed, or nothing.
+std::string writeAllAndFlush(int fd, const void *data, std::size_t size)
 {
     THandleStream stream(fd);
     const auto *bytes = static_cast<const char *>(data);
@@ -74,10 +74,10 @@ int writeAllAndFlush(int fd, const void *data, std::size_t size)
         const auto chunk = static_cast<std::int32_t>(std::min<std::size_t>(size - done, 1 << 30));
         const std::int32_t written = stream.Write(bytes + done, chunk);
         if (written != chunk)
-            return stream.LastError() != 0 ? stream.LastError() : EIO;
+            return stream.FailureText();
         done += static_cast<std::size_t>(written);
     }
-    return stream.FlushToDisk() ? 0 : stream.LastError();
+    return stream.FlushToDisk() ? std::string() : stream.FailureText();
 }
 
 } // namespace
@@ -87,17 +87,17 @@ void ReplaceFileContents(const std::string &path, const void *data, std::size_t 
     const std::string fullPath = ExpandFileName(path);
     const Handle lock(lockExisting(fullPath));
     std::string tempPath;
-    int error = 0;
+    std::string failure;
     {
         const Handle temp(createBeside(fullPath, tempPath));
-        error = writeAllAndFlush(temp.fd(), data, size);
+        failure = writeAllAndFlush(temp.fd(), data, size);
     }
-    if (error == 0 && systemIo().rename(tempPath.c_str(), fullPath.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
+    if (failure.empty() && systemIo().rename(tempPath.c_str(), fullPath.c_str()) != 0)
+        failure = SystemErrorText(errno);
+    if (!failure.empty()) {
         systemIo().unlink(tempPath.c_str());
         const char *outcome = lock.fd() >= 0 ? ". The file was left as it was." : ". No file was made.";
-        throw EWriteError(fullPath, SystemErrorText(error) + outcome);
+        throw EWriteError(fullPath, failure + outcome);
     }
 }
 

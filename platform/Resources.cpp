@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Errors.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 namespace platform {
 
 namespace {
-
-std::string upperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text;
-}
 
 // A function-local registry, so registrations from other sources' static
 // initialisers never meet an unconstructed map.
@@ -30,12 +24,12 @@ std::map<std::pair<std::string, std::string>, std::string_view> &registry()
 ResourceRegistration::ResourceRegistration(const char *type, const char *name, const unsigned char *bytes,
                                            std::size_t size)
 {
-    registry()[{upperCase(type), upperCase(name)}] = std::string_view(reinterpret_cast<const char *>(bytes), size);
+    registry()[{AsciiUpper(type), AsciiUpper(name)}] = std::string_view(reinterpret_cast<const char *>(bytes), size);
 }
 
 std::string_view FindResourceBytes(const std::string &type, const std::string &name)
 {
-    const auto found = registry().find({upperCase(type), upperCase(name)});
+    const auto found = registry().find({AsciiUpper(type), AsciiUpper(name)});
     if (found == registry().end())
         throw EResNotFound(name);
     return found->second;
