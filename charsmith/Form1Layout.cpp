@@ -11,7 +11,7 @@ constexpr int AttributeWidth = 33;
 constexpr int PointsWidth = 73;
 
 // Each row shows the second value to the left of the first.
-constexpr ValueEdit kValueEdits[] = {
+constexpr ValueEdit ValueEditTable[] = {
     {"EditCR1", AttributeFirst(0), 440, 88, AttributeWidth},
     {"EditCR2", AttributeSecond(0), 400, 88, AttributeWidth},
     {"EditWD1", AttributeFirst(1), 440, 120, AttributeWidth},
@@ -47,7 +47,7 @@ constexpr ValueEdit kValueEdits[] = {
 };
 
 // Each label stands 4 units below the top of its edits. "MЖ:" starts with a Latin M.
-constexpr ValueLabel kValueLabels[] = {
+constexpr ValueLabel ValueLabelTable[] = {
     {"LabelCR", "MЖ:", 360, 92},  {"LabelWD", "МД:", 360, 124}, {"LabelCH", "ОБ:", 360, 156},
     {"LabelDX", "СК:", 360, 188}, {"LabelAG", "ЛВ:", 360, 220}, {"LabelIN", "ИН:", 360, 252},
     {"LabelST", "СЛ:", 360, 284}, {"LabelLP", "ОЖ:", 360, 324}, {"LabelAP", "ОА:", 360, 356},
@@ -56,7 +56,7 @@ constexpr ValueLabel kValueLabels[] = {
     {"LabelVI", "ВС:", 480, 284},
 };
 
-constexpr gui::ControlGeometry kControls[] = {
+constexpr gui::ControlGeometry ControlTable[] = {
     {"Panel1", 0, 0, 598, 597},
     {"ListBoxFiles", 1, 1, 352, 595},
     {"CBCharName", 360, 8, 233, 28},
@@ -71,15 +71,15 @@ constexpr gui::ControlGeometry kControls[] = {
 
 std::span<const ValueEdit> valueEdits()
 {
-    return kValueEdits;
+    return ValueEditTable;
 }
 std::span<const ValueLabel> valueLabels()
 {
-    return kValueLabels;
+    return ValueLabelTable;
 }
 std::span<const gui::ControlGeometry> controlGeometry()
 {
-    return kControls;
+    return ControlTable;
 }
 
 } // namespace charsmith

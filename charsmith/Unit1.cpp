@@ -30,7 +30,7 @@ namespace {
 
 constexpr int NameMaxLength = 15;
 // Why a picture file that is the open game file is refused: its lock is this window's own.
-constexpr const char *kOpenHere = "The file is open in this program as the game file being edited";
+constexpr const char *OpenHereText = "The file is open in this program as the game file being edited";
 const QString PictureFilter = QStringLiteral("*.bmp|*.bmp");
 
 // Sets the current directory back to the program's folder when a handler ends, however it ends.
@@ -110,7 +110,7 @@ void TForm1::FormCreate()
     OpenDialog1.InitialDir = SaveDialog1.InitialDir = QFile::decodeName(FProgramFolder.c_str());
     Names = gamedata::NameCodec::LoadFromResources();
     platform::SetCurrentDir(FProgramFolder);
-    ListBoxFiles->setEntries(gamedata::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
+    ListBoxFiles->setEntries(gamedata::ListGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
     AvatarPalette = LoadPaletteFromResource("AVATAR");
 }
 
@@ -211,7 +211,7 @@ void TForm1::ButtonSaveAvatarClick()
         return;
     const std::string path = fileSystemName(SaveDialog1.FileName);
     if (CurrentFile && CurrentFile->IsFile(path))
-        throw platform::EFCreateError(platform::ExpandFileName(path), kOpenHere);
+        throw platform::EFCreateError(platform::ExpandFileName(path), OpenHereText);
     Avatar.SaveToFile(path);
 }
 
@@ -222,7 +222,7 @@ void TForm1::ButtonLoadAvatarClick()
         return;
     const std::string path = fileSystemName(OpenDialog1.FileName);
     if (CurrentFile && CurrentFile->IsFile(path))
-        throw platform::EFOpenError(platform::ExpandFileName(path), kOpenHere);
+        throw platform::EFOpenError(platform::ExpandFileName(path), OpenHereText);
     gui::Bitmap picture;
     picture.LoadFromFile(path);
     CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());

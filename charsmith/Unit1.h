@@ -72,7 +72,7 @@ private:
 
     const std::string FProgramFolder;
     std::unique_ptr<gamedata::GameFile> CurrentFile;
-    std::uint8_t FileKind = 0;
+    gamedata::TFileKind FileKind = gamedata::fkNone; // the kind of the file opened last
     std::int32_t CurrentSlot = 0;
     gamedata::SlotArray SlotBuffer{};
     gamedata::NameCodec Names; // both conversion tables

@@ -22,7 +22,7 @@ EFileChanged::EFileChanged(const std::string &fullPath)
 {
 }
 
-GameFile::GameFile(const std::string &path, std::uint8_t kind)
+GameFile::GameFile(const std::string &path, TFileKind kind)
     : m_stream(path, platform::fmOpenReadWrite, false), m_kind(kind)
 {
 }
@@ -251,7 +251,7 @@ void GameFile::takeStateAfterWriting()
 
 // Opening
 
-std::uint8_t GameFileKind(const std::string &path)
+TFileKind GameFileKind(const std::string &path)
 {
     const std::string name = path.substr(path.find_last_of("/\\") + 1);
     const std::size_t dot = name.rfind('.');
@@ -265,7 +265,7 @@ std::uint8_t GameFileKind(const std::string &path)
 
 std::unique_ptr<GameFile> OpenGameFile(const std::string &path)
 {
-    const std::uint8_t kind = GameFileKind(path);
+    const TFileKind kind = GameFileKind(path);
     if (kind == fkNone)
         return nullptr;
     return std::make_unique<GameFile>(path, kind);

@@ -30,7 +30,8 @@
 
 namespace gamedata {
 
-enum : std::uint8_t { fkNone = 0, fkCharacter = 1, fkSavedGame = 2 };
+// The kind of a game file, told by its extension; fkNone before the first file is opened.
+enum TFileKind : std::uint8_t { fkNone = 0, fkCharacter = 1, fkSavedGame = 2 };
 
 // The file was replaced, deleted or changed by another program since it was read.
 class EFileChanged : public platform::EStreamError {
@@ -42,9 +43,9 @@ class GameFile {
 public:
     // Opens `path` exclusively for reading and writing as a file of `kind`; a file that
     // cannot be opened raises EFOpenError.
-    GameFile(const std::string &path, std::uint8_t kind);
+    GameFile(const std::string &path, TFileKind kind);
 
-    std::uint8_t Kind() const { return m_kind; }
+    TFileKind Kind() const { return m_kind; }
     const std::string &FullPath() const { return m_stream.FullPath(); }
     // Whether `path` names the file this object read (a link or another name included).
     bool IsFile(const std::string &path) const;
@@ -88,7 +89,7 @@ private:
     void takeStateAfterWriting();
 
     TFileStreamEX m_stream;
-    std::uint8_t m_kind;
+    TFileKind m_kind;
     std::optional<Presence> m_readAs;                // how the file was read; nothing is written before
     std::vector<Piece> m_pieces;                     // in ascending order
     platform::FileState m_identity;                  // the file as opened: device and inode
@@ -98,7 +99,7 @@ private:
 };
 
 // 1 for ".CHR", 2 for ".GAM" (without regard to case), 0 for any other extension.
-std::uint8_t GameFileKind(const std::string &path);
+TFileKind GameFileKind(const std::string &path);
 
 // Opens the file exclusively for reading and writing; nothing for another extension.
 // A file that cannot be opened raises EFOpenError.

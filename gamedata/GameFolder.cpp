@@ -29,7 +29,7 @@ void appendMatches(const ReadFolder &folder, const char *mask, std::vector<std::
 
 } // namespace
 
-std::vector<std::string> listGameFiles(const std::string &folder)
+std::vector<std::string> ListGameFiles(const std::string &folder)
 {
     const ReadFolder top{"", platform::FindEntries(folder + "*", platform::faAnyFile)};
     std::vector<ReadFolder> subfolders;

@@ -12,6 +12,6 @@ constexpr const char *SavedGameMask = "*.GAM";
 // The paths relative to `folder` (ending with the separator), in the order above; within
 // one folder sorted by name without regard to case. Hidden files are listed, hidden
 // subfolders are not looked into. Each folder is read once for both masks.
-std::vector<std::string> listGameFiles(const std::string &folder);
+std::vector<std::string> ListGameFiles(const std::string &folder);
 
 } // namespace gamedata

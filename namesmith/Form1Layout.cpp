@@ -4,13 +4,13 @@ namespace namesmith {
 
 namespace {
 
-constexpr NameEdit kNameEdits[] = {
+constexpr NameEdit NameEditTable[] = {
     {"EditChar1", "Party member 1"}, {"EditChar2", "Party member 2"}, {"EditChar3", "Party member 3"},
     {"EditChar4", "Party member 4"}, {"EditChar5", "Party member 5"}, {"EditChar6", "Party member 6"},
     {"EditCompanion", "Companion"},
 };
 
-constexpr gui::ControlGeometry kControls[] = {
+constexpr gui::ControlGeometry ControlTable[] = {
     {"Panel1", 0, 0, 567, 597},       {"ListBoxFiles", 1, 1, 352, 595}, {"EditChar1", 360, 8, 201, 28},
     {"EditChar2", 360, 48, 201, 28},  {"EditChar3", 360, 88, 201, 28},  {"EditChar4", 360, 128, 201, 28},
     {"EditChar5", 360, 168, 201, 28}, {"EditChar6", 360, 208, 201, 28}, {"EditCompanion", 360, 248, 201, 28},
@@ -21,12 +21,12 @@ constexpr gui::ControlGeometry kControls[] = {
 
 std::span<const NameEdit, gamedata::SlotCount> nameEdits()
 {
-    return kNameEdits;
+    return NameEditTable;
 }
 
 std::span<const gui::ControlGeometry> controlGeometry()
 {
-    return kControls;
+    return ControlTable;
 }
 
 } // namespace namesmith

@@ -50,7 +50,7 @@ void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
     platform::SetCurrentDir(FProgramFolder);
-    ListBoxFiles->setEntries(gamedata::listGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
+    ListBoxFiles->setEntries(gamedata::ListGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
 }
 
 void TForm1::ListBoxFilesClick()

@@ -45,7 +45,7 @@ private:
 
     const std::string FProgramFolder;
     std::unique_ptr<gamedata::GameFile> CurrentFile;
-    std::uint8_t FileKind = 0;
+    gamedata::TFileKind FileKind = gamedata::fkNone;         // the kind of the file opened last
     std::array<std::string, gamedata::SlotCount> PartyNames; // UTF-8
     gamedata::NameCodec Names;                               // both conversion tables
 };

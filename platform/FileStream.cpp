@@ -150,7 +150,7 @@ bool THandleStream::FlushToDisk()
 
 namespace {
 
-constexpr const char *kInUseText = "The file is in use by another program";
+constexpr const char *InUseText = "The file is in use by another program";
 
 int lockFor(std::uint16_t mode)
 {
@@ -199,7 +199,7 @@ TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
     if (lock != 0 && systemIo().flock(fd, lock | LOCK_NB) != 0) {
         const int error = errno;
         systemIo().close(fd);
-        raiseOpenFailure(Mode, FFullPath, error == EWOULDBLOCK ? kInUseText : SystemErrorText(error));
+        raiseOpenFailure(Mode, FFullPath, error == EWOULDBLOCK ? InUseText : SystemErrorText(error));
     }
     // A created file is emptied only once the lock is held, so a file in use stays whole.
     if (Mode == fmCreate && systemIo().ftruncate(fd, 0) != 0) {

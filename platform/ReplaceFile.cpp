@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr const char *kInUseText = "The file is in use by another program";
+constexpr const char *InUseText = "The file is in use by another program";
 
 // A handle closed when it goes out of scope.
 class Handle {
@@ -46,7 +46,7 @@ int lockExisting(const std::string &fullPath)
     if (systemIo().flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         systemIo().close(fd);
-        throw EFCreateError(fullPath, error == EWOULDBLOCK ? kInUseText : SystemErrorText(error));
+        throw EFCreateError(fullPath, error == EWOULDBLOCK ? InUseText : SystemErrorText(error));
     }
     return fd;
 }

@@ -8,7 +8,7 @@
 namespace platform {
 
 namespace {
-constexpr int kFileNotOpenForOutput = 105;
+constexpr int FileNotOpenForOutput = 105;
 }
 
 void WriteLnToStdOut(const std::string &line)
@@ -20,7 +20,7 @@ void WriteLnToStdOut(const std::string &line)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw EInOutError(kFileNotOpenForOutput);
+            throw EInOutError(FileNotOpenForOutput);
         done += static_cast<std::size_t>(n);
     }
 }

@@ -24,28 +24,28 @@ struct Hero {
 };
 
 // The first has a name that fills all 16 bytes, the second one with Ы (two bytes in the game).
-const Hero kHeroes[] = {{"Всеволод Ярослав", 1, true},
-                        {"Рыжий", 2},
-                        {"Мирра", 3},
-                        {"Ядвига", 4},
-                        {"Тарг", 5},
-                        {"Жуга", 6},
-                        {"Зоран", 7},
-                        {"Эйнар", 8}};
+const Hero Heroes[] = {{"Всеволод Ярослав", 1, true},
+                       {"Рыжий", 2},
+                       {"Мирра", 3},
+                       {"Ядвига", 4},
+                       {"Тарг", 5},
+                       {"Жуга", 6},
+                       {"Зоран", 7},
+                       {"Эйнар", 8}};
 
 // Palette indices the portraits draw with.
-constexpr std::uint8_t kBackgrounds[] = {192, 194, 196, 198, 200, 209, 213, 217};
-constexpr std::uint8_t kSkin[] = {35, 36, 37, 65, 66};
-constexpr std::uint8_t kHair[] = {42, 43, 44, 45, 58, 67, 68};
-constexpr std::uint8_t kShirts[] = {200, 202, 240, 250, 251, 75, 84, 57};
+constexpr std::uint8_t BackgroundIndices[] = {192, 194, 196, 198, 200, 209, 213, 217};
+constexpr std::uint8_t SkinIndices[] = {35, 36, 37, 65, 66};
+constexpr std::uint8_t HairIndices[] = {42, 43, 44, 45, 58, 67, 68};
+constexpr std::uint8_t ShirtIndices[] = {200, 202, 240, 250, 251, 75, 84, 57};
 
 // A face: background, shoulders, head with hair, eyes and mouth, shaded by a little light.
 void drawPortrait(std::uint8_t *pixels, int seed)
 {
-    const std::uint8_t background = kBackgrounds[seed % 8];
-    const std::uint8_t skin = kSkin[seed % 5];
-    const std::uint8_t hair = kHair[(seed * 3) % 7];
-    const std::uint8_t shirt = kShirts[(seed * 5) % 8];
+    const std::uint8_t background = BackgroundIndices[seed % 8];
+    const std::uint8_t skin = SkinIndices[seed % 5];
+    const std::uint8_t hair = HairIndices[(seed * 3) % 7];
+    const std::uint8_t shirt = ShirtIndices[(seed * 5) % 8];
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const double dx = (x - 15.5) / 8.5;
@@ -110,7 +110,7 @@ Bytes savedGame(int firstHero, int count, std::size_t trailer, const gamedata::N
     for (int k = 0; k < 4; ++k)
         bytes[static_cast<std::size_t>(16 + k)] = static_cast<std::uint8_t>(firstRecordOffset >> (8 * k));
     for (int i = 0; i < count; ++i) {
-        const CharacterRecord record = makeRecord(kHeroes[(firstHero + i) % 8], names);
+        const CharacterRecord record = makeRecord(Heroes[(firstHero + i) % 8], names);
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
     for (std::size_t i = 0; i < trailer; ++i)
@@ -124,8 +124,8 @@ void makeDemoFolder(const std::string &folder)
 {
     const gamedata::NameCodec names = gamedata::NameCodec::LoadFromResources();
     const std::filesystem::path base(folder);
-    const CharacterRecord alrik = makeRecord(kHeroes[1], names);
-    const CharacterRecord mirra = makeRecord(kHeroes[2], names);
+    const CharacterRecord alrik = makeRecord(Heroes[1], names);
+    const CharacterRecord mirra = makeRecord(Heroes[2], names);
     writeFile(base / "PARTY" / "ALRIK.CHR", Bytes(alrik.begin(), alrik.end()));
     writeFile(base / "mirra.chr", Bytes(mirra.begin(), mirra.end()));
     writeFile(base / "GAME1.GAM", savedGame(0, 7, 300, names));

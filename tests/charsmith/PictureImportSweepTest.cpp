@@ -23,7 +23,7 @@ struct Source {
     BmpSpec spec;
 };
 
-const Source kSources[] = {
+const Source Sources[] = {
     {"8-bit export, 2102 bytes", {}},
     {"8-bit, 16 colours", {.colours = 16}},
     {"8-bit, top row first", {.height = -32}},
@@ -47,7 +47,7 @@ struct Mutation {
     std::vector<std::int64_t> values;
 };
 
-const Mutation kMutations[] = {
+const Mutation Mutations[] = {
     {bmp::PixelOffset, 4, {0, 14, 54, 1077, 1079, 1080, 2100, 2101, 2102, 0x7FFFFFFF, 0xFFFFFFFF}},
     {bmp::InfoSize, 4, {0, 12, 39, 41, 52, 56, 64, 108, 124, 1000, 0xFFFFFFFF}},
     {bmp::Width, 4, {0, 1, 31, 33, 64, -32, 65535, 0x7FFFFFFF}},
@@ -136,7 +136,7 @@ TEST_F(PictureImportSweep, EveryCutAndHeaderChangeGivesAPictureOrAClearError)
 
     std::printf("\n%-34s %6s %8s %7s %16s\n", "picture, cut at every length", "cases", "accepted", "refused",
                 "portrait digest");
-    for (const Source &source : kSources) {
+    for (const Source &source : Sources) {
         const Bytes whole = makeBmp(source.spec);
         Tally tally;
         int acceptedCuts = 0;
@@ -158,10 +158,10 @@ TEST_F(PictureImportSweep, EveryCutAndHeaderChangeGivesAPictureOrAClearError)
                 "portrait digest");
     const char *fieldNames[] = {"pixel data offset", "header size", "width",      "height",       "planes",
                                 "bits per pixel",    "compression", "image size", "colours used", "colours important"};
-    for (std::size_t m = 0; m < std::size(kMutations); ++m) {
+    for (std::size_t m = 0; m < std::size(Mutations); ++m) {
         Tally tally;
-        for (const std::int64_t value : kMutations[m].values)
-            import(withValue(exported, kMutations[m], value), tally);
+        for (const std::int64_t value : Mutations[m].values)
+            import(withValue(exported, Mutations[m], value), tally);
         report(fieldNames[m], tally, digests);
     }
 }

@@ -36,7 +36,7 @@ void resize(const std::string &path, off_t size)
         std::abort();
 }
 
-const Change kChanges[] = {
+const Change Changes[] = {
     {"appends two records", [](const std::string &path) { resize(path, 100 + 5 * 1754); }},
     {"truncates into a record", [](const std::string &path) { resize(path, 100 + 2 * 1754 + 7); }},
     {"empties the file", [](const std::string &path) { resize(path, 0); }},
@@ -65,7 +65,7 @@ TEST(ExternalChange, EverySaveAfterAnotherProgramsChangeIsRefusedAndWritesNothin
     const std::string message = "\" was changed by another program after it was opened; nothing was written. "
                                 "Pick the file again to load it.";
     std::printf("\n%-34s %-9s %-8s %s\n", "change by another program", "program", "refused", "file as it left it");
-    for (const Change &change : kChanges) {
+    for (const Change &change : Changes) {
         for (const bool editor : {true, false}) {
             SCOPED_TRACE(testing::Message() << change.what << (editor ? " / editor" : " / renamer"));
             const std::string path = folder.write("S.GAM", savedGame(100, 3));

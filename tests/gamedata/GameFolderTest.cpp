@@ -42,7 +42,7 @@ TEST(GameFolder, ListsTheSameAsFindFilesMaskAfterMaskOverAThousandEntries)
         else
             folder.write(name, {});
     }
-    const std::vector<std::string> listed = listGameFiles(folder.path());
+    const std::vector<std::string> listed = ListGameFiles(folder.path());
     EXPECT_GT(listed.size(), 300u);
     EXPECT_EQ(listed, listedByFindFiles(folder.path()));
 }

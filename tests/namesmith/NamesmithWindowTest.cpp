@@ -16,8 +16,8 @@
 namespace {
 
 constexpr std::size_t FirstRecord = 100;
-constexpr const char *kEdits[] = {"EditChar1", "EditChar2", "EditChar3",    "EditChar4",
-                                  "EditChar5", "EditChar6", "EditCompanion"};
+constexpr const char *EditNames[] = {"EditChar1", "EditChar2", "EditChar3",    "EditChar4",
+                                     "EditChar5", "EditChar6", "EditCompanion"};
 
 std::size_t nameAt(int i)
 {
@@ -36,7 +36,7 @@ protected:
         form = std::make_unique<namesmith::TForm1>(folder.path());
         form->show();
     }
-    QLineEdit &edit(int i) { return *form->findChild<QLineEdit *>(QString::fromLatin1(kEdits[i])); }
+    QLineEdit &edit(int i) { return *form->findChild<QLineEdit *>(QString::fromLatin1(EditNames[i])); }
     void choose(const char *entry)
     {
         clickEntry(*form->findChild<gui::FileListBox *>(QStringLiteral("ListBoxFiles")), QString::fromUtf8(entry));

@@ -6,8 +6,8 @@
 using namespace platform;
 
 namespace {
-const unsigned char kBytes[] = {'h', 'i', 0, '!'};
-const ResourceRegistration kTestResource{"DATA", "Sample", kBytes, sizeof kBytes};
+const unsigned char SampleBytes[] = {'h', 'i', 0, '!'};
+const ResourceRegistration SampleResource{"DATA", "Sample", SampleBytes, sizeof SampleBytes};
 } // namespace
 
 TEST(Resources, FoundByTypeAndNameWithoutRegardToCase)

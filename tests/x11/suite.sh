@@ -62,23 +62,27 @@ press_key() { xdotool key --clearmodifiers "$@"; }
 # Entry `row` of the file list: 20 units high, from 1 unit down the window.
 row_y() { echo $(( 1 + 20 * $1 + 10 )); }
 
-# A fresh game folder with the program beside its files; waits for its window.
+# A fresh game folder with the program beside its files; waits for its window. A program
+# that ends before its window shows (the X server still coming up) is started once more.
 start() { # program title
+  for attempt in 1 2; do
+    launch "$1" && wait_until 30 window_named "$2" && break
+    [ "$attempt" = 2 ] && { fail "$1 starts and shows its window"; cat "$work/$1.log"; exit 1; }
+  done
+  window=$(window_named "$2")
+  xdotool windowfocus --sync "$window"
+  cp -r "$folder" "$work/$1-as-made"
+}
+launch() { # program
   folder=$work/$1
   rm -rf "$folder"
   "$make_demo_folder" "$folder" >/dev/null
   cp "$(eval echo "\$$1")" "$folder/"
   (cd "$folder" && exec "./$1" >"$work/$1.log" 2>&1) &
   pids+=($!)
-  if ! wait_until 30 window_named "$2"; then
-    fail "$1 starts and shows its window"
-    cat "$work/$1.log"
-    exit 1
-  fi
-  window=$(window_named "$2")
-  xdotool windowfocus --sync "$window"
-  cp -r "$folder" "$work/$1-as-made"
 }
+
+wait_until 30 xdotool getdisplaygeometry || { fail "the X server answers"; exit 1; }
 
 echo "Charsmith"
 start charsmith "Charsmith by Velmar v.1.2.2"
