@@ -121,9 +121,7 @@ void TForm1::ListBoxFilesClick()
     CBCharName->clear();
 
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
-    if (!entry)
-        return;
-    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(FProgramFolder + *entry);
+    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FProgramFolder + *entry) : nullptr;
     if (!opened)
         return;
     // A file that cannot be read whole closes with `opened` and is never written.
@@ -207,27 +205,34 @@ void TForm1::EditKeyPressValue(QObject *, QChar &key)
 void TForm1::ButtonSaveAvatarClick()
 {
     const RestoreCurrentDir restore(FProgramFolder);
-    if (Avatar.Empty() || !SaveDialog1.Execute())
-        return;
-    const std::string path = fileSystemName(SaveDialog1.FileName);
-    if (CurrentFile && CurrentFile->IsFile(path))
-        throw platform::EFCreateError(platform::ExpandFileName(path), OpenHereText);
-    Avatar.SaveToFile(path);
+    if (const std::optional<std::string> path = pickPictureFile(SaveDialog1))
+        Avatar.SaveToFile(*path);
 }
 
 void TForm1::ButtonLoadAvatarClick()
 {
     const RestoreCurrentDir restore(FProgramFolder);
-    if (Avatar.Empty() || !OpenDialog1.Execute())
+    const std::optional<std::string> path = pickPictureFile(OpenDialog1);
+    if (!path)
         return;
-    const std::string path = fileSystemName(OpenDialog1.FileName);
-    if (CurrentFile && CurrentFile->IsFile(path))
-        throw platform::EFOpenError(platform::ExpandFileName(path), OpenHereText);
     gui::Bitmap picture;
-    picture.LoadFromFile(path);
+    picture.LoadFromFile(*path);
     CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());
     Avatar = std::move(picture);
     showPicture();
+}
+
+std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) const
+{
+    if (Avatar.Empty() || !dialog.Execute())
+        return std::nullopt;
+    const std::string path = fileSystemName(dialog.FileName);
+    if (CurrentFile && CurrentFile->IsFile(path)) {
+        if (dialog.kind() == gui::FileDialog::Kind::Save)
+            throw platform::EFCreateError(platform::ExpandFileName(path), OpenHereText);
+        throw platform::EFOpenError(platform::ExpandFileName(path), OpenHereText);
+    }
+    return path;
 }
 
 void TForm1::showPicture()

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ private:
     void createControls();
     void connectHandlers();
     void showPicture();
+    // The picture file picked in `dialog`, or nothing when no picture is shown or the dialog
+    // is cancelled. The game file this window holds is refused by name: its lock is our own.
+    std::optional<std::string> pickPictureFile(gui::FileDialog &dialog) const;
 
     QFrame *Panel1;
     gui::FileListBox *ListBoxFiles;

@@ -60,9 +60,7 @@ void TForm1::ListBoxFilesClick()
     setEditsEnabled(false);
 
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
-    if (!entry)
-        return;
-    std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(FProgramFolder + *entry);
+    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FProgramFolder + *entry) : nullptr;
     if (!opened)
         return;
     // A file that cannot be read whole closes with `opened` and is never written.
