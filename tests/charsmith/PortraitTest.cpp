@@ -21,14 +21,8 @@ QRgb paletteColour(int index)
 Bytes expectedPortraitFile(const Bytes &record)
 {
     Bytes file = {'B', 'M'};
-    const auto u32 = [&](std::uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            file.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-    };
-    const auto u16 = [&](std::uint16_t v) {
-        file.push_back(static_cast<std::uint8_t>(v));
-        file.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
+    const auto u32 = [&](std::uint32_t v) { appendLittleEndian(file, v, 4); };
+    const auto u16 = [&](std::uint16_t v) { appendLittleEndian(file, v, 2); };
     u32(2102), u32(0), u32(1078);
     u32(40), u32(32), u32(32), u16(1), u16(8), u32(0), u32(1024), u32(0), u32(0), u32(256), u32(0);
     for (int i = 0; i < 256; ++i) {

@@ -6,14 +6,12 @@ namespace {
 
 void put16(Bytes &out, unsigned value)
 {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
+    appendLittleEndian(out, value, 2);
 }
 
 void put32(Bytes &out, std::uint32_t value)
 {
-    for (int k = 0; k < 4; ++k)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+    appendLittleEndian(out, value, 4);
 }
 
 int pixelValue(const BmpSpec &spec, int x, int y)

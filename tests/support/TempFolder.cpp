@@ -71,6 +71,12 @@ void putInt32(Bytes &bytes, std::size_t offset, std::int32_t value)
         bytes.at(offset + static_cast<std::size_t>(k)) = static_cast<std::uint8_t>(u >> (8 * k));
 }
 
+void appendLittleEndian(Bytes &bytes, std::uint32_t value, int size)
+{
+    for (int k = 0; k < size; ++k)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+}
+
 void putUInt16(Bytes &bytes, std::size_t offset, std::uint16_t value)
 {
     bytes.at(offset) = static_cast<std::uint8_t>(value);

@@ -30,7 +30,8 @@ bool fileExists(const std::string &path);
 // The names in `folder`, sorted.
 std::vector<std::string> filesIn(const std::string &folder);
 
-// Little-endian helpers for building fixtures.
+// Little-endian helpers for building fixtures: in place, or appended (`size` bytes).
 void putInt32(Bytes &bytes, std::size_t offset, std::int32_t value);
 void putUInt16(Bytes &bytes, std::size_t offset, std::uint16_t value);
+void appendLittleEndian(Bytes &bytes, std::uint32_t value, int size);
 Bytes bytesOf(const std::string &text);
