@@ -8,8 +8,6 @@ namespace gamedata {
 
 namespace {
 
-using platform::TSeekOrigin;
-
 // Below this a FirstRecordOffset would put record 0 over the offset field itself.
 constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition + 4;
 
@@ -93,11 +91,10 @@ std::optional<std::int32_t> GameFile::readFirstRecordOffset(std::int64_t size)
 {
     if (size < LowestRecordOffset)
         return std::nullopt;
-    std::int32_t value = 0;
-    if (m_stream.Seek(FirstRecordOffsetPosition, TSeekOrigin::soBeginning) != FirstRecordOffsetPosition ||
-        m_stream.ReadInt32(value) != 4)
+    std::uint8_t bytes[4] = {};
+    if (m_stream.ReadAt(FirstRecordOffsetPosition, bytes, 4) != 4)
         throw platform::EReadError(FullPath(), m_stream.FailureText());
-    return value;
+    return static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24);
 }
 
 // The bytes the file holds from `offset`, at most `count`: fewer only where it ends.
@@ -105,8 +102,7 @@ GameFile::Bytes GameFile::readAt(std::int64_t offset, int count, std::int64_t si
 {
     Bytes bytes(static_cast<std::size_t>(std::clamp<std::int64_t>(size - offset, 0, count)));
     const auto wanted = static_cast<std::int32_t>(bytes.size());
-    if (m_stream.Seek(offset, TSeekOrigin::soBeginning) != offset ||
-        m_stream.ReadData(bytes.data(), wanted, false) != wanted)
+    if (m_stream.ReadAt(offset, bytes.data(), wanted) != wanted)
         throw platform::EReadError(FullPath(), m_stream.FailureText());
     return bytes;
 }
@@ -213,8 +209,7 @@ bool GameFile::writeAll(const std::vector<Bytes> &contents, std::int64_t newSize
     for (std::size_t i = 0; i < m_pieces.size(); ++i) {
         const Bytes &bytes = contents[i];
         const auto count = static_cast<std::int32_t>(bytes.size());
-        if (m_stream.Seek(m_pieces[i].Offset, TSeekOrigin::soBeginning) != m_pieces[i].Offset ||
-            m_stream.WriteData(const_cast<std::uint8_t *>(bytes.data()), count, false) != count)
+        if (m_stream.WriteAt(m_pieces[i].Offset, bytes.data(), count) != count)
             return false;
     }
     return m_stream.FlushToDisk();
@@ -227,8 +222,7 @@ bool GameFile::putBack()
     bool restored = true;
     for (const Piece &piece : m_pieces) {
         const auto count = static_cast<std::int32_t>(piece.OnDisk.size());
-        restored = restored && m_stream.Seek(piece.Offset, TSeekOrigin::soBeginning) == piece.Offset &&
-                   m_stream.WriteData(const_cast<std::uint8_t *>(piece.OnDisk.data()), count, false) == count;
+        restored = restored && m_stream.WriteAt(piece.Offset, piece.OnDisk.data(), count) == count;
     }
     const std::int64_t size = m_stream.GetSize();
     restored = restored && size >= 0 && (size == m_size || m_stream.Truncate(m_size));

@@ -31,12 +31,12 @@ void appendMatches(const ReadFolder &folder, const char *mask, std::vector<std::
 
 std::vector<std::string> ListGameFiles(const std::string &folder)
 {
-    const ReadFolder top{"", platform::FindEntries(folder + "*", platform::faAnyFile)};
+    const ReadFolder top{"", platform::FindEntries(folder + "*", platform::faAnyFile, false)};
     std::vector<ReadFolder> subfolders;
     for (const TSearchRec &entry : top.entries)
         if (isFolder(entry) && (entry.Attr & platform::faHidden) == 0) {
             const std::string prefix = entry.Name + platform::PathDelim;
-            subfolders.push_back({prefix, platform::FindEntries(folder + prefix + "*", platform::faAnyFile)});
+            subfolders.push_back({prefix, platform::FindEntries(folder + prefix + "*", platform::faAnyFile, false)});
         }
     std::vector<std::string> paths;
     for (const char *mask : {CharacterFileMask, SavedGameMask}) {

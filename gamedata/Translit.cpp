@@ -7,14 +7,24 @@ namespace gamedata {
 
 namespace {
 
+// Every occurrence of `pattern`, left to right, by `replacement`, without rescanning what
+// was put in. The result is built in one pass into a new string, so a row costs time in
+// proportion to the text however many replacements change its length.
 void replaceAll(std::string &text, const std::string &pattern, const std::string &replacement)
 {
-    if (pattern.empty())
+    std::size_t at = pattern.empty() ? std::string::npos : text.find(pattern);
+    if (at == std::string::npos)
         return;
-    for (std::size_t at = text.find(pattern); at != std::string::npos;
-         at = text.find(pattern, at + replacement.size())) {
-        text.replace(at, pattern.size(), replacement);
+    std::string result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(pattern, copied)) {
+        result.append(text, copied, at - copied);
+        result += replacement;
+        copied = at + pattern.size();
     }
+    result.append(text, copied, std::string::npos);
+    text = std::move(result);
 }
 
 } // namespace

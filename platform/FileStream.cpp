@@ -81,6 +81,24 @@ std::int32_t THandleStream::Write(const void *buffer, std::int32_t count)
     });
 }
 
+std::int32_t THandleStream::ReadAt(std::int64_t offset, void *buffer, std::int32_t count)
+{
+    auto *bytes = static_cast<char *>(buffer);
+    return transferAll(count, FLastError, [&](std::int32_t done) {
+        return systemIo().pread(FHandle, bytes + done, static_cast<std::size_t>(count - done),
+                                static_cast<off_t>(offset + done));
+    });
+}
+
+std::int32_t THandleStream::WriteAt(std::int64_t offset, const void *buffer, std::int32_t count)
+{
+    const auto *bytes = static_cast<const char *>(buffer);
+    return transferAll(count, FLastError, [&](std::int32_t done) {
+        return systemIo().pwrite(FHandle, bytes + done, static_cast<std::size_t>(count - done),
+                                 static_cast<off_t>(offset + done));
+    });
+}
+
 std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin)
 {
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};

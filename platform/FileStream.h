@@ -67,6 +67,10 @@ public:
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
     // One question to the system, not three seeks.
     std::int64_t GetSize() override;
+    // Transfers at `offset` as Read and Write do at the position, in one system call
+    // each, and leave the position where it was.
+    std::int32_t ReadAt(std::int64_t offset, void *buffer, std::int32_t count);
+    std::int32_t WriteAt(std::int64_t offset, const void *buffer, std::int32_t count);
 
     // Asks the system to put every written byte on the disk; false when it cannot.
     bool FlushToDisk();

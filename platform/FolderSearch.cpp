@@ -29,20 +29,19 @@ bool matchFrom(const char *name, const char *mask)
     return *name == '\0';
 }
 
-int attributesOf(const std::string &folder, const std::string &name)
+int attributesOf(const std::string &folder, const dirent &entry, bool withReadOnly)
 {
-    int attr = 0;
+    const std::string name = entry.d_name;
+    int attr = name[0] == '.' ? faHidden : 0;
+    const bool kindKnown = entry.d_type == DT_DIR || entry.d_type == DT_REG;
+    if (kindKnown && !withReadOnly)
+        return attr | (entry.d_type == DT_DIR ? faDirectory : faArchive);
     struct stat info {};
     if (::stat((folder + name).c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            attr |= faDirectory;
-        else
-            attr |= faArchive;
+        attr |= S_ISDIR(info.st_mode) ? faDirectory : faArchive;
         if ((info.st_mode & S_IWUSR) == 0)
             attr |= faReadOnly;
     }
-    if (!name.empty() && name[0] == '.')
-        attr |= faHidden;
     return attr;
 }
 
@@ -93,7 +92,7 @@ bool MatchesMask(const std::string &name, const std::string &mask)
     return matchFrom(name.c_str(), mask.c_str());
 }
 
-std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes)
+std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, bool withReadOnly)
 {
     const std::size_t split = pattern.rfind(PathDelim);
     const std::string folder = split == std::string::npos ? "" : pattern.substr(0, split + 1);
@@ -108,7 +107,7 @@ std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes)
         const std::string name = entry->d_name;
         if (name == "." || name == ".." || !MatchesMask(name, mask))
             continue;
-        const int attr = attributesOf(folder, name);
+        const int attr = attributesOf(folder, *entry, withReadOnly);
         if ((attr & special & ~attributes) == 0)
             found.push_back({name, attr});
     }

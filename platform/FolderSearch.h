@@ -24,7 +24,11 @@ struct TSearchRec {
 // regard to case. Ordinary entries are always found; entries that are hidden, system
 // files or folders only when `attributes` holds that attribute. "." and ".." are never
 // returned. A missing or unreadable folder gives no entries.
-std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes);
+//
+// The folder's own listing tells files from folders; the file system is asked about an
+// entry only where the listing does not say (links, some file systems) or, with
+// `withReadOnly`, for the read-only attribute, which only it knows.
+std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, bool withReadOnly = true);
 
 // Whether `name` matches the wildcard `mask`, letters without regard to case.
 bool MatchesMask(const std::string &name, const std::string &mask);

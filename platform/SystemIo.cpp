@@ -48,6 +48,16 @@ ssize_t SystemIo::write(int fd, const void *buffer, std::size_t count)
     return ::write(fd, buffer, count);
 }
 
+ssize_t SystemIo::pread(int fd, void *buffer, std::size_t count, off_t offset)
+{
+    return ::pread(fd, buffer, count, offset);
+}
+
+ssize_t SystemIo::pwrite(int fd, const void *buffer, std::size_t count, off_t offset)
+{
+    return ::pwrite(fd, buffer, count, offset);
+}
+
 int SystemIo::fsync(int fd)
 {
     return ::fsync(fd);

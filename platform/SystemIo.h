@@ -21,6 +21,8 @@ public:
     virtual off_t lseek(int fd, off_t offset, int whence);
     virtual ssize_t read(int fd, void *buffer, std::size_t count);
     virtual ssize_t write(int fd, const void *buffer, std::size_t count);
+    virtual ssize_t pread(int fd, void *buffer, std::size_t count, off_t offset);
+    virtual ssize_t pwrite(int fd, const void *buffer, std::size_t count, off_t offset);
     virtual int fsync(int fd);
     // Reserves and zero-fills [offset, offset + length), growing the file as needed.
     virtual int fallocate(int fd, off_t offset, off_t length);

@@ -64,6 +64,16 @@ ssize_t CallFailingIo::write(int fd, const void *buffer, std::size_t count)
     return fails("write") ? -1 : SystemIo::write(fd, buffer, count);
 }
 
+ssize_t CallFailingIo::pread(int fd, void *buffer, std::size_t count, off_t offset)
+{
+    return fails("pread") ? -1 : SystemIo::pread(fd, buffer, count, offset);
+}
+
+ssize_t CallFailingIo::pwrite(int fd, const void *buffer, std::size_t count, off_t offset)
+{
+    return fails("pwrite") ? -1 : SystemIo::pwrite(fd, buffer, count, offset);
+}
+
 int CallFailingIo::fsync(int fd)
 {
     return fails("fsync") ? -1 : SystemIo::fsync(fd);

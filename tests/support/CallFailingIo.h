@@ -26,6 +26,8 @@ public:
     off_t lseek(int fd, off_t offset, int whence) override;
     ssize_t read(int fd, void *buffer, std::size_t count) override;
     ssize_t write(int fd, const void *buffer, std::size_t count) override;
+    ssize_t pread(int fd, void *buffer, std::size_t count, off_t offset) override;
+    ssize_t pwrite(int fd, const void *buffer, std::size_t count, off_t offset) override;
     int fsync(int fd) override;
     int fallocate(int fd, off_t offset, off_t length) override;
     int ftruncate(int fd, off_t length) override;

@@ -20,28 +20,36 @@ std::size_t FailingIo::allowance(std::size_t count)
     return allowed;
 }
 
-ssize_t FailingIo::read(int fd, void *buffer, std::size_t count)
+template <typename Call> ssize_t FailingIo::limited(What kind, std::size_t count, Call call)
 {
-    if (m_what != What::Reads)
-        return ::read(fd, buffer, count);
+    if (m_what != kind)
+        return call(count);
     const std::size_t allowed = allowance(count);
     if (allowed == 0) {
         errno = m_error;
         return -1;
     }
-    return ::read(fd, buffer, allowed);
+    return call(allowed);
+}
+
+ssize_t FailingIo::read(int fd, void *buffer, std::size_t count)
+{
+    return limited(What::Reads, count, [&](std::size_t n) { return ::read(fd, buffer, n); });
 }
 
 ssize_t FailingIo::write(int fd, const void *buffer, std::size_t count)
 {
-    if (m_what != What::Writes)
-        return ::write(fd, buffer, count);
-    const std::size_t allowed = allowance(count);
-    if (allowed == 0) {
-        errno = m_error;
-        return -1;
-    }
-    return ::write(fd, buffer, allowed);
+    return limited(What::Writes, count, [&](std::size_t n) { return ::write(fd, buffer, n); });
+}
+
+ssize_t FailingIo::pread(int fd, void *buffer, std::size_t count, off_t offset)
+{
+    return limited(What::Reads, count, [&](std::size_t n) { return ::pread(fd, buffer, n, offset); });
+}
+
+ssize_t FailingIo::pwrite(int fd, const void *buffer, std::size_t count, off_t offset)
+{
+    return limited(What::Writes, count, [&](std::size_t n) { return ::pwrite(fd, buffer, n, offset); });
 }
 
 int FailingIo::fsync(int fd)

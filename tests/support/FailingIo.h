@@ -16,10 +16,14 @@ public:
 
     ssize_t read(int fd, void *buffer, std::size_t count) override;
     ssize_t write(int fd, const void *buffer, std::size_t count) override;
+    ssize_t pread(int fd, void *buffer, std::size_t count, off_t offset) override;
+    ssize_t pwrite(int fd, const void *buffer, std::size_t count, off_t offset) override;
     int fsync(int fd) override;
 
 private:
     std::size_t allowance(std::size_t count);
+    // Runs `call(bytes)` for what the budget still allows of a transfer of `kind`.
+    template <typename Call> ssize_t limited(What kind, std::size_t count, Call call);
 
     What m_what;
     std::size_t m_budget;
