@@ -77,12 +77,19 @@ std::u32string foldedCodePoints(const std::string &name)
     return points;
 }
 
-// By code point without regard to case; names that differ only in case by their bytes.
-bool lessIgnoringCase(const TSearchRec &a, const TSearchRec &b)
+// Sorts by code point without regard to case, names that differ only in case by their
+// bytes. Each name is folded once, not at every comparison.
+void sortIgnoringCase(std::vector<TSearchRec> &entries)
 {
-    const std::u32string x = foldedCodePoints(a.Name);
-    const std::u32string y = foldedCodePoints(b.Name);
-    return x != y ? x < y : a.Name < b.Name;
+    std::vector<std::pair<std::u32string, TSearchRec>> keyed;
+    keyed.reserve(entries.size());
+    for (TSearchRec &entry : entries)
+        keyed.emplace_back(foldedCodePoints(entry.Name), std::move(entry));
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : a.second.Name < b.second.Name;
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = std::move(keyed[i].second);
 }
 
 } // namespace
@@ -111,7 +118,7 @@ std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, 
         if ((attr & special & ~attributes) == 0)
             found.push_back({name, attr});
     }
-    std::sort(found.begin(), found.end(), lessIgnoringCase);
+    sortIgnoringCase(found);
     return found;
 }
 
