@@ -77,8 +77,7 @@ void TForm1::createControls()
         label->adjustSize();
     }
     for (const ValueEdit &layout : valueEdits()) {
-        auto *edit = gui::makeControl<QLineEdit>(Panel1, layout.name);
-        gui::styleValueEdit(*edit);
+        auto *edit = gui::makeControl<gui::ValueEdit>(Panel1, layout.name);
         edit->setGeometry(gui::unitsToPixels(layout.left, layout.top, layout.width, ValueEditHeight));
         ValueEdits.push_back(edit);
     }
