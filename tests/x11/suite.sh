@@ -61,6 +61,11 @@ click() { xdotool mousemove --window "$window" "$(px "$1")" "$(px "$2")" click "
 press_key() { xdotool key --clearmodifiers "$@"; }
 # Entry `row` of the file list: 20 units high, from 1 unit down the window.
 row_y() { echo $(( 1 + 20 * $1 + 10 )); }
+# Presses on one entry of the file list and lets go on another: a drag, not a click.
+drag_from_row_to_row() {
+  xdotool mousemove --window "$window" 60 "$(px "$(row_y "$1")")" mousedown 1 \
+    mousemove --window "$window" 60 "$(px "$(row_y "$2")")" sleep 0.2 mouseup 1
+}
 
 # A fresh game folder with the program beside its files; waits for its window. A program
 # that ends before its window shows (the X server still coming up) is started once more.
@@ -89,8 +94,7 @@ start charsmith "Charsmith by Velmar v.1.2.2"
 expect "the title is the caption alone" [ "$(xdotool getwindowname "$window")" = "Charsmith by Velmar v.1.2.2" ]
 
 # Files: PARTY/ALRIK.CHR, mirra.chr, GAME1.GAM, GAME2.GAM. Saved games: records from 64.
-xdotool mousemove --window "$window" 60 "$(px "$(row_y 2)")" mousedown 1 \
-  mousemove --window "$window" 60 "$(px "$(row_y 3)")" sleep 0.2 mouseup 1
+drag_from_row_to_row 2 3
 expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
 expect "... and closes GAME1" free GAME1.GAM
 xdotool mousemove --window "$window" 60 "$(px "$(row_y 3)")" keydown ctrl click 1 keyup ctrl
@@ -135,8 +139,7 @@ expect "Return in the dialog exports the 2102-byte portrait" [ "$(stat -c %s "$f
 echo "Namesmith"
 start namesmith "Namesmith by Velmar"
 expect "the title is the caption alone" [ "$(xdotool getwindowname "$window")" = "Namesmith by Velmar" ]
-xdotool mousemove --window "$window" 60 "$(px "$(row_y 2)")" mousedown 1 \
-  mousemove --window "$window" 60 "$(px "$(row_y 3)")" sleep 0.2 mouseup 1
+drag_from_row_to_row 2 3
 expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
 type_first_name() {
   click 60 "$(row_y 3)"
