@@ -12,23 +12,6 @@ namespace platform {
 
 namespace {
 
-bool matchFrom(const char *name, const char *mask)
-{
-    for (; *mask != '\0'; ++mask, ++name) {
-        if (*mask == '*') {
-            for (const char *rest = name;; ++rest) {
-                if (matchFrom(rest, mask + 1))
-                    return true;
-                if (*rest == '\0')
-                    return false;
-            }
-        }
-        if (*name == '\0' || (*mask != '?' && AsciiUpper(*mask) != AsciiUpper(*name)))
-            return false;
-    }
-    return *name == '\0';
-}
-
 int attributesOf(const std::string &folder, const dirent &entry, bool withReadOnly)
 {
     const std::string name = entry.d_name;
@@ -56,11 +39,34 @@ char32_t upperCase(char32_t c)
     return c;
 }
 
-// The name's code points from its UTF-8 bytes, each folded to upper case. A byte that
-// starts no valid sequence stands for itself, above every character (U+DC80 to U+DCFF).
-std::u32string foldedCodePoints(const std::string &name)
+void appendUtf8(std::string &out, char32_t c)
 {
-    std::u32string points;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The sort key of a name: its code points from its UTF-8 bytes, each folded to upper
+// case, written again as UTF-8, whose byte order is the code points' order. A byte that
+// starts no valid sequence stands for U+DC80 to U+DCFF. A name of ASCII alone, the usual
+// case, is only upper-cased.
+std::string sortKey(const std::string &name)
+{
+    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return AsciiUpper(name);
+    std::string key;
     for (std::size_t at = 0; at < name.size();) {
         const auto lead = static_cast<unsigned char>(name[at]);
         const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
@@ -71,20 +77,20 @@ std::u32string foldedCodePoints(const std::string &name)
             valid = (next & 0xC0) == 0x80;
             point = point << 6 | (next & 0x3F);
         }
-        points.push_back(valid ? upperCase(point) : 0xDC00 + lead);
+        appendUtf8(key, valid ? upperCase(point) : 0xDC00 + lead);
         at += valid ? static_cast<std::size_t>(length) : 1;
     }
-    return points;
+    return key;
 }
 
 // Sorts by code point without regard to case, names that differ only in case by their
 // bytes. Each name is folded once, not at every comparison.
 void sortIgnoringCase(std::vector<TSearchRec> &entries)
 {
-    std::vector<std::pair<std::u32string, TSearchRec>> keyed;
+    std::vector<std::pair<std::string, TSearchRec>> keyed;
     keyed.reserve(entries.size());
     for (TSearchRec &entry : entries)
-        keyed.emplace_back(foldedCodePoints(entry.Name), std::move(entry));
+        keyed.emplace_back(sortKey(entry.Name), std::move(entry));
     std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first < b.first : a.second.Name < b.second.Name;
     });
@@ -96,7 +102,28 @@ void sortIgnoringCase(std::vector<TSearchRec> &entries)
 
 bool MatchesMask(const std::string &name, const std::string &mask)
 {
-    return matchFrom(name.c_str(), mask.c_str());
+    // Left to right; a "*" that fails to lead to a match takes one more character.
+    std::size_t n = 0;
+    std::size_t m = 0;
+    std::size_t star = std::string::npos; // the mask position after the last "*"
+    std::size_t starName = 0;             // where that "*" run ends in the name now
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == '*') {
+            star = ++m;
+            starName = n;
+        } else if (m < mask.size() && (mask[m] == '?' || AsciiUpper(mask[m]) == AsciiUpper(name[n]))) {
+            ++m;
+            ++n;
+        } else if (star != std::string::npos) {
+            m = star;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*')
+        ++m;
+    return m == mask.size();
 }
 
 std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, bool withReadOnly)
