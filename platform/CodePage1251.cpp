@@ -1,5 +1,7 @@
 #include "platform/CodePage1251.h"
 
+#include "platform/Utf8.h"
+
 #include <array>
 #include <unordered_map>
 
@@ -39,44 +41,6 @@ const std::unordered_map<char32_t, char> &encodeTable()
     return table;
 }
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes UTF-8; a malformed sequence yields U+FFFD for its first byte.
-std::u32string decodeUtf8(const std::string &utf8)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        out += valid ? c : U'\uFFFD';
-        i += valid ? static_cast<std::size_t>(length) : 1;
-    }
-    return out;
-}
-
 } // namespace
 
 std::u32string DecodeCp1251(const std::string &bytes)
@@ -104,13 +68,14 @@ std::string Cp1251ToUtf8(const std::string &bytes)
 {
     std::string utf8;
     for (const char32_t c : DecodeCp1251(bytes))
-        appendUtf8(utf8, c);
+        AppendUtf8(utf8, c);
     return utf8;
 }
 
 std::string Utf8ToCp1251(const std::string &utf8)
 {
-    return EncodeCp1251(decodeUtf8(utf8));
+    // A malformed sequence counts as U+FFFD for its first byte, which becomes '?'.
+    return EncodeCp1251(DecodeUtf8(utf8, [](unsigned char) { return U'\uFFFD'; }));
 }
 
 } // namespace platform

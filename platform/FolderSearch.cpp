@@ -2,6 +2,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -39,25 +40,6 @@ char32_t upperCase(char32_t c)
     return c;
 }
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The sort key of a name: its code points from its UTF-8 bytes, each folded to upper
 // case, written again as UTF-8, whose byte order is the code points' order. A byte that
 // starts no valid sequence stands for U+DC80 to U+DCFF. A name of ASCII alone, the usual
@@ -67,19 +49,8 @@ std::string sortKey(const std::string &name)
     if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return AsciiUpper(name);
     std::string key;
-    for (std::size_t at = 0; at < name.size();) {
-        const auto lead = static_cast<unsigned char>(name[at]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        char32_t point = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length > 0 && at + static_cast<std::size_t>(length) <= name.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(name[at + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            point = point << 6 | (next & 0x3F);
-        }
-        appendUtf8(key, valid ? upperCase(point) : 0xDC00 + lead);
-        at += valid ? static_cast<std::size_t>(length) : 1;
-    }
+    for (const char32_t c : DecodeUtf8(name, [](unsigned char byte) -> char32_t { return 0xDC00 + byte; }))
+        AppendUtf8(key, upperCase(c));
     return key;
 }
 
