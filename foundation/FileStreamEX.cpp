@@ -86,11 +86,13 @@ void TFileStreamEX::AlignForWrite(std::int32_t Count)
 void TFileStreamEX::ReadZString(std::string &S, bool Pad)
 {
     S.clear();
+    // A size the system cannot tell (-1) is no end: the string then ends at its zero
+    // byte or where a read brings nothing.
     const std::int64_t size = Size();
     char byte = 0;
     while (ReadData(&byte, 1, false) == 1 && byte != '\0') {
         S += byte;
-        if (Position() >= size)
+        if (size >= 0 && Position() >= size)
             break;
     }
     if (Pad)

@@ -1,11 +1,17 @@
-// Any bytes as the picture file chosen for import: reading, the size check, the store
-// into a record and the export of what was imported. The store changes no byte outside
-// the portrait, an accepted picture is empty or 32 x 32, and an 8-bit picture exports to
-// a file that reads back with the same pixel values.
+// Any bytes as the picture file chosen for import: reading, the size check, drawing in
+// the window's picture control (offscreen, at 100 % and 200 %), the store into a record
+// and the export of what was imported. An indexed picture has a colour for every value
+// its pixels can hold, the store changes no byte outside the portrait, an accepted
+// picture is empty or 32 x 32, and an 8-bit picture exports to a file that reads back
+// with the same pixel values.
 #include "FuzzChecks.h"
 #include "charsmith/LoadPalette.h"
 #include "charsmith/Portrait.h"
 #include "gui/Bitmap.h"
+#include "gui/Geometry.h"
+#include "gui/PictureView.h"
+
+#include <QApplication>
 
 #include <cstdlib>
 #include <fstream>
@@ -34,6 +40,42 @@ bool samePixelValues(const QImage &a, const QImage &b)
     return true;
 }
 
+// Whether every value an indexed picture's pixels can hold has a colour.
+bool everyValueHasAColour(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_Indexed8:
+        return image.colorCount() >= 256;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return image.colorCount() >= 2;
+    default:
+        return true;
+    }
+}
+
+// Paints the picture as ImageAvatar does, into an image at the given device pixel ratio.
+void drawAsTheWindowDoes(const QImage &picture, qreal ratio)
+{
+    static QApplication *application = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "fuzz_picture_import";
+        static char *argv[] = {name, nullptr};
+        return QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    }();
+    (void)application;
+    gui::PictureView view;
+    const int side = gui::unitsToPixels(128);
+    view.resize(side, side);
+    view.setPicture(picture);
+    QImage canvas(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(0);
+    view.render(&canvas);
+}
+
 } // namespace
 
 void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
@@ -56,6 +98,10 @@ void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
     }
     if (!picture.Empty() && (picture.Width() != 32 || picture.Height() != 32))
         std::abort();
+    if (!everyValueHasAColour(picture.Image()))
+        std::abort();
+    drawAsTheWindowDoes(picture.Image(), 1);
+    drawAsTheWindowDoes(picture.Image(), 2);
 
     gamedata::CharacterRecord record;
     for (std::size_t i = 0; i < record.size(); ++i)

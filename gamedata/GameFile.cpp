@@ -8,8 +8,11 @@ namespace gamedata {
 
 namespace {
 
-// Below this a FirstRecordOffset would put record 0 over the offset field itself.
-constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition + 4;
+// Below this a FirstRecordOffset would put the name of record 0, which a save rewrites,
+// over the offset field itself; from it on the field lies under bytes no program changes.
+constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition - HeroName.Offset + 4;
+// A saved game shorter than this has no offset field.
+constexpr std::int64_t OffsetFieldEnd = FirstRecordOffsetPosition + 4;
 
 } // namespace
 
@@ -89,7 +92,7 @@ void GameFile::readPieces(Presence rule)
 
 std::optional<std::int32_t> GameFile::readFirstRecordOffset(std::int64_t size)
 {
-    if (size < LowestRecordOffset)
+    if (size < OffsetFieldEnd)
         return std::nullopt;
     std::uint8_t bytes[4] = {};
     if (m_stream.ReadAt(FirstRecordOffsetPosition, bytes, 4) != 4)

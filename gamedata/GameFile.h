@@ -12,9 +12,9 @@
 //
 // A saved game holds up to SlotCount records from its FirstRecordOffset. Record i
 // counts as present for the editor when its offset is below the file's size, name i
-// for the renamer when the name's offset is not above it. An offset below 20 (it would
-// cover the offset field itself), or a saved game too short to hold one, has no record
-// and no name. Every size query, seek and transfer is checked: a failure raises
+// for the renamer when the name's offset is not above it. An offset below 4 (the name
+// of record 0 would cover the offset field itself), or a saved game too short to hold
+// the field, has no record and no name. Every size query, seek and transfer is checked: a failure raises
 // EReadError or EWriteError with the system's text.
 #include "foundation/FileStreamEX.h"
 #include "gamedata/CharacterRecord.h"

@@ -238,13 +238,30 @@ QImage decodeUncompressed(const QByteArray &bytes, const Layout &layout)
     return image;
 }
 
+// A colour table may hold fewer entries than the pixels' values reach; drawing such a
+// pixel would read past the table. Every value the format can hold gets an entry: the
+// file's own, or black for those it lacks. The pixel values stay as they are.
+void completeColourTable(QImage &image)
+{
+    if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono &&
+        image.format() != QImage::Format_MonoLSB)
+        return;
+    const int values = image.format() == QImage::Format_Indexed8 ? 256 : 2;
+    QList<QRgb> colours = image.colorTable();
+    while (colours.size() < values)
+        colours.append(MissingColour);
+    image.setColorTable(colours);
+}
+
 } // namespace
 
 BmpPicture decodeBmp(const QByteArray &bytes)
 {
     const Layout layout = readLayout(bytes);
     const bool runLength = layout.compression == Rle8 || layout.compression == Rle4;
-    return {runLength ? decodeRunLength(bytes, layout) : decodeUncompressed(bytes, layout), layout.bitsPerPixel};
+    QImage image = runLength ? decodeRunLength(bytes, layout) : decodeUncompressed(bytes, layout);
+    completeColourTable(image);
+    return {std::move(image), layout.bitsPerPixel};
 }
 
 } // namespace gui

@@ -9,6 +9,8 @@
 // Qt's reader; run-length encoded ones (RLE8, RLE4) by our own decoder, which starts
 // from index 0 everywhere (the pixels a stream skips with its move and end-of-row
 // codes stay 0) and refuses a stream that ends before its end-of-picture code or last row.
+// An indexed picture always has a colour for every pixel value its format can hold:
+// values beyond the file's colour table show as MissingColour and keep their value.
 #include <QByteArray>
 #include <QImage>
 
@@ -22,6 +24,7 @@ struct BmpPicture {
 // Far above any picture the programs exchange.
 constexpr int MaxBmpSide = 16384;
 constexpr qint64 MaxBmpPixels = 16 * 1024 * 1024;
+constexpr QRgb MissingColour = 0xFF000000; // opaque black
 
 // Decodes a whole BMP file; anything the rules above refuse raises EInvalidGraphic.
 BmpPicture decodeBmp(const QByteArray &bytes);

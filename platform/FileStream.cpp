@@ -1,12 +1,12 @@
 #include "platform/FileStream.h"
 
 #include "platform/Errors.h"
+#include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "platform/SystemIo.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
@@ -168,19 +168,20 @@ bool THandleStream::FlushToDisk()
 
 namespace {
 
-constexpr const char *InUseText = "The file is in use by another program";
+// The share modes as locks: none, shared (others may read) or exclusive.
+enum class Sharing { None, Readers, Nobody };
 
-int lockFor(std::uint16_t mode)
+Sharing sharingFor(std::uint16_t mode)
 {
     if (mode == fmCreate)
-        return LOCK_EX;
+        return Sharing::Nobody;
     switch (mode & 0x00F0) {
     case fmShareDenyNone:
-        return 0;
+        return Sharing::None;
     case fmShareDenyWrite:
-        return LOCK_SH;
+        return Sharing::Readers;
     default:
-        return LOCK_EX;
+        return Sharing::Nobody;
     }
 }
 
@@ -205,25 +206,39 @@ int openFlagsFor(std::uint16_t mode)
     throw EFOpenError(fullPath, reason);
 }
 
+// Why the file open on `fd` may not be used as a stream: empty when it may.
+std::string refusalOf(int fd, std::uint16_t mode)
+{
+    struct stat status {};
+    if (systemIo().fstat(fd, &status) != 0)
+        return SystemErrorText(errno);
+    const std::string notRegular = NotRegularFileText(status.st_mode);
+    if (!notRegular.empty())
+        return notRegular;
+    const Sharing sharing = sharingFor(mode);
+    if (sharing == Sharing::None)
+        return {};
+    const int error = LockWholeFile(fd, sharing == Sharing::Nobody, (openFlagsFor(mode) & O_ACCMODE) != O_RDONLY);
+    return error == 0 ? std::string() : LockFailureText(error);
+}
+
 } // namespace
 
 TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
     : THandleStream(-1), FFullPath(ExpandFileName(FileName))
 {
-    const int fd = systemIo().open(FileName.c_str(), openFlagsFor(Mode) | O_CLOEXEC, 0666);
+    // Without waiting: a named pipe would block the open until a writer comes. Only a
+    // regular file is kept, and on it O_NONBLOCK changes nothing.
+    const int fd = systemIo().open(FileName.c_str(), openFlagsFor(Mode) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0)
-        raiseOpenFailure(Mode, FFullPath, SystemErrorText(errno));
-    const int lock = lockFor(Mode);
-    if (lock != 0 && systemIo().flock(fd, lock | LOCK_NB) != 0) {
-        const int error = errno;
-        systemIo().close(fd);
-        raiseOpenFailure(Mode, FFullPath, error == EWOULDBLOCK ? InUseText : SystemErrorText(error));
-    }
+        raiseOpenFailure(Mode, FFullPath, errno == EISDIR ? NotRegularFileText(S_IFDIR) : SystemErrorText(errno));
+    std::string refusal = refusalOf(fd, Mode);
     // A created file is emptied only once the lock is held, so a file in use stays whole.
-    if (Mode == fmCreate && systemIo().ftruncate(fd, 0) != 0) {
-        const int error = errno;
+    if (refusal.empty() && Mode == fmCreate && systemIo().ftruncate(fd, 0) != 0)
+        refusal = SystemErrorText(errno);
+    if (!refusal.empty()) {
         systemIo().close(fd);
-        raiseOpenFailure(Mode, FFullPath, SystemErrorText(error));
+        raiseOpenFailure(Mode, FFullPath, refusal);
     }
     FHandle = fd;
 }

@@ -7,13 +7,17 @@
 #include <algorithm>
 #include <dirent.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace platform {
 
 namespace {
 
-int attributesOf(const std::string &folder, const dirent &entry, bool withReadOnly)
+// The entry's attributes, or nothing for an entry that is neither a regular file nor a
+// folder, nor a link to one (a named pipe, a device, a socket, a dangling link): the
+// Windows file system has no such entries, and none of them is a file to open.
+std::optional<int> attributesOf(const std::string &folder, const dirent &entry, bool withReadOnly)
 {
     const std::string name = entry.d_name;
     int attr = name[0] == '.' ? faHidden : 0;
@@ -21,11 +25,11 @@ int attributesOf(const std::string &folder, const dirent &entry, bool withReadOn
     if (kindKnown && !withReadOnly)
         return attr | (entry.d_type == DT_DIR ? faDirectory : faArchive);
     struct stat info {};
-    if (::stat((folder + name).c_str(), &info) == 0) {
-        attr |= S_ISDIR(info.st_mode) ? faDirectory : faArchive;
-        if ((info.st_mode & S_IWUSR) == 0)
-            attr |= faReadOnly;
-    }
+    if (::stat((folder + name).c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)))
+        return std::nullopt;
+    attr |= S_ISDIR(info.st_mode) ? faDirectory : faArchive;
+    if ((info.st_mode & S_IWUSR) == 0)
+        attr |= faReadOnly;
     return attr;
 }
 
@@ -112,9 +116,9 @@ std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, 
         const std::string name = entry->d_name;
         if (name == "." || name == ".." || !MatchesMask(name, mask))
             continue;
-        const int attr = attributesOf(folder, *entry, withReadOnly);
-        if ((attr & special & ~attributes) == 0)
-            found.push_back({name, attr});
+        const std::optional<int> attr = attributesOf(folder, *entry, withReadOnly);
+        if (attr && (*attr & special & ~attributes) == 0)
+            found.push_back({name, *attr});
     }
     sortIgnoringCase(found);
     return found;

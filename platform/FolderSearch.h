@@ -23,7 +23,8 @@ struct TSearchRec {
 // "?" any one character, letters without regard to case), sorted by name without
 // regard to case. Ordinary entries are always found; entries that are hidden, system
 // files or folders only when `attributes` holds that attribute. "." and ".." are never
-// returned. A missing or unreadable folder gives no entries.
+// returned, nor entries that are neither regular files nor folders (nor links to one).
+// A missing or unreadable folder gives no entries.
 //
 // The folder's own listing tells files from folders; the file system is asked about an
 // entry only where the listing does not say (links, some file systems) or, with

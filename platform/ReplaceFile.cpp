@@ -1,20 +1,20 @@
 #include "platform/ReplaceFile.h"
 
 #include "platform/Errors.h"
+#include "platform/FileLock.h"
 #include "platform/FileStream.h"
+#include "platform/FolderSearch.h"
+#include "platform/Processes.h"
 #include "platform/Paths.h"
 #include "platform/SystemIo.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
-
-constexpr const char *InUseText = "The file is in use by another program";
 
 // A handle closed when it goes out of scope.
 class Handle {
@@ -33,34 +33,92 @@ private:
     int m_fd;
 };
 
-// Locks the existing file at `fullPath` against other openers while it is replaced;
-// a missing file needs no lock.
-int lockExisting(const std::string &fullPath)
+// The file being replaced, locked against other openers meanwhile, with its permission
+// bits; a missing file needs no lock.
+struct Target {
+    int fd = -1;
+    mode_t permissions = 0;
+};
+
+Target lockExisting(const std::string &fullPath)
 {
-    const int fd = systemIo().open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+    const int fd = systemIo().open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) {
         if (errno == ENOENT)
-            return -1;
+            return {};
         throw EFCreateError(fullPath, SystemErrorText(errno));
     }
-    if (systemIo().flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    struct stat status {};
+    std::string refusal;
+    if (systemIo().fstat(fd, &status) != 0)
+        refusal = SystemErrorText(errno);
+    else if (refusal = NotRegularFileText(status.st_mode); refusal.empty())
+        if (const int error = LockWholeFile(fd, true, false); error != 0)
+            refusal = LockFailureText(error);
+    if (!refusal.empty()) {
         systemIo().close(fd);
-        throw EFCreateError(fullPath, error == EWOULDBLOCK ? InUseText : SystemErrorText(error));
+        throw EFCreateError(fullPath, refusal);
     }
-    return fd;
+    return {fd, static_cast<mode_t>(status.st_mode & 07777)};
 }
 
-// Makes a new, empty file beside `fullPath` under a name no other file has.
-int createBeside(const std::string &fullPath, std::string &tempPath)
+// The name of a file written beside `fullPath` by process `pid`, attempt `attempt`.
+std::string besideName(const std::string &fullPath, long pid, int attempt)
+{
+    return fullPath + "." + std::to_string(pid) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// The process that wrote the file `name` beside `fileName` (NAME.<pid>-<n>.tmp), or 0
+// when `name` is no such file.
+long writerOf(const std::string &name, const std::string &fileName)
+{
+    const std::string suffix = ".tmp";
+    if (name.size() <= fileName.size() + 1 + suffix.size() || name.compare(0, fileName.size(), fileName) != 0 ||
+        name[fileName.size()] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string middle = name.substr(fileName.size() + 1, name.size() - fileName.size() - 1 - suffix.size());
+    const std::size_t dash = middle.find('-');
+    const auto digits = [](const std::string &part) {
+        return !part.empty() && part.size() < 10 && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1)))
+        return 0;
+    return std::stol(middle.substr(0, dash));
+}
+
+// Deletes what an export to `fullPath` that died before its rename left beside it: the
+// files of the same name pattern whose writer no longer runs (or is this process, which
+// writes one at a time).
+void removeLeftovers(const std::string &fullPath)
+{
+    const std::size_t split = fullPath.rfind(PathDelim);
+    const std::string folder = fullPath.substr(0, split + 1);
+    const std::string fileName = fullPath.substr(split + 1);
+    for (const TSearchRec &entry : FindEntries(fullPath + ".*-*.tmp", faHidden, false)) {
+        const long pid = writerOf(entry.Name, fileName);
+        if (pid > 0 && (pid == ::getpid() || !ProcessRuns(pid)))
+            systemIo().unlink((folder + entry.Name).c_str());
+    }
+}
+
+// Makes a new, empty file beside `fullPath` under a name no other file has, with the
+// permission bits the replaced file had (the default for a new file otherwise).
+int createBeside(const std::string &fullPath, const Target &target, std::string &tempPath)
 {
     for (int attempt = 0;; ++attempt) {
-        tempPath = fullPath + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        tempPath = besideName(fullPath, ::getpid(), attempt);
         const int fd = systemIo().open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return fd;
-        if (errno != EEXIST || attempt == 99)
+        if (fd < 0 && (errno != EEXIST || attempt == 99))
             throw EFCreateError(fullPath, SystemErrorText(errno));
+        if (fd < 0)
+            continue;
+        if (target.fd >= 0 && systemIo().fchmod(fd, target.permissions) != 0) {
+            const int error = errno;
+            systemIo().close(fd);
+            systemIo().unlink(tempPath.c_str());
+            throw EWriteError(fullPath, SystemErrorText(error) + ". The file was left as it was.");
+        }
+        return fd;
     }
 }
 
@@ -85,11 +143,13 @@ std::string writeAllAndFlush(int fd, const void *data, std::size_t size)
 void ReplaceFileContents(const std::string &path, const void *data, std::size_t size)
 {
     const std::string fullPath = ExpandFileName(path);
-    const Handle lock(lockExisting(fullPath));
+    const Target target = lockExisting(fullPath);
+    const Handle lock(target.fd);
+    removeLeftovers(fullPath);
     std::string tempPath;
     std::string failure;
     {
-        const Handle temp(createBeside(fullPath, tempPath));
+        const Handle temp(createBeside(fullPath, target, tempPath));
         failure = writeAllAndFlush(temp.fd(), data, size);
     }
     if (failure.empty() && systemIo().rename(tempPath.c_str(), fullPath.c_str()) != 0)

@@ -10,7 +10,9 @@ namespace platform {
 // Replaces (or creates) the file `path` with `size` bytes from `data`. A file that
 // another opener holds locked is refused with EFCreateError "The file is in use by
 // another program", as is a folder that takes no new file; a failed write, flush or
-// rename raises EWriteError. The temporary file never outlives the call.
+// rename raises EWriteError. The new file keeps the permission bits of the one it
+// replaces. The temporary file never outlives the call; one that an export killed
+// before its rename left beside `path` is deleted by the next export to `path`.
 void ReplaceFileContents(const std::string &path, const void *data, std::size_t size);
 
 } // namespace platform

@@ -18,6 +18,11 @@ int SystemIo::flock(int fd, int operation)
     return ::flock(fd, operation);
 }
 
+int SystemIo::fcntl(int fd, int command, struct ::flock *lock)
+{
+    return ::fcntl(fd, command, lock);
+}
+
 int SystemIo::close(int fd)
 {
     return ::close(fd);
@@ -75,6 +80,11 @@ int SystemIo::fallocate(int fd, off_t offset, off_t length)
 int SystemIo::ftruncate(int fd, off_t length)
 {
     return ::ftruncate(fd, length);
+}
+
+int SystemIo::fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
 }
 
 int SystemIo::rename(const char *from, const char *to)

@@ -5,6 +5,7 @@
 // Every call keeps the system's convention: -1 (or a negative count) with errno set
 // on failure. The one exception is mended here: fallocate reports like the others.
 #include <cstddef>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -15,6 +16,8 @@ public:
     virtual ~SystemIo() = default;
     virtual int open(const char *path, int flags, mode_t mode);
     virtual int flock(int fd, int operation);
+    // The record locks of fcntl (F_OFD_SETLK and the like) only.
+    virtual int fcntl(int fd, int command, struct ::flock *lock);
     virtual int close(int fd);
     virtual int fstat(int fd, struct stat *status);
     virtual int stat(const char *path, struct stat *status);
@@ -27,6 +30,7 @@ public:
     // Reserves and zero-fills [offset, offset + length), growing the file as needed.
     virtual int fallocate(int fd, off_t offset, off_t length);
     virtual int ftruncate(int fd, off_t length);
+    virtual int fchmod(int fd, mode_t mode);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);
 };

@@ -1,6 +1,7 @@
 #include "foundation/FileStreamEX.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
+#include "platform/SystemIo.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -159,6 +160,31 @@ TEST(ReadZString, StopsAtZeroOrEndAndPadsToFourBytes)
         EXPECT_EQ(s, c.expected);
         EXPECT_EQ(stream.Position(), c.position);
     }
+}
+
+// When the system cannot tell the size, the string still runs to its zero byte, not
+// one byte and a stop at a size of -1.
+TEST(ReadZString, ASizeTheSystemCannotTellEndsNothingEarly)
+{
+    struct NoSizeIo : platform::SystemIo {
+        int fstat(int, struct stat *) override
+        {
+            errno = EIO;
+            return -1;
+        }
+    };
+    TempFolder folder;
+    TFileStreamEX stream(folder.write("Z.BIN", {0x41, 0x42, 0x43, 0x00, 0x44}), platform::fmOpenReadWrite, false);
+    NoSizeIo io;
+    platform::setSystemIo(&io);
+    std::string s;
+    stream.ReadZString(s, false);
+    std::string last;
+    stream.ReadZString(last, false);
+    platform::setSystemIo(nullptr);
+    EXPECT_EQ(s, "ABC");
+    EXPECT_EQ(last, "D");
+    EXPECT_EQ(stream.Position(), 5);
 }
 
 TEST_F(StreamEX, TypedTransfersOnAnObjectThatIsNotTheExtendedStreamRaiseInvalidCast)

@@ -187,15 +187,14 @@ TEST_F(GameFileTest, CharacterFileNameIsWrittenAsSixteenBytesAtSixteenAndNothing
     EXPECT_EQ(readFileBytes(path), bytes);
 }
 
-TEST_F(GameFileTest, FirstRecordOffsetBelowTwentyOrUnreadableMeansNothingIsPresent)
+TEST_F(GameFileTest, FirstRecordOffsetBelowFourOrUnreadableMeansNothingIsPresent)
 {
     struct Case {
         std::size_t size;
         std::int32_t offset;
     };
-    // From 0 to 19 record 0 would cover the offset field itself.
-    const Case cases[] = {{12878, -1754}, {12878, -2147483647 - 1}, {12878, 0}, {12878, 16}, {12878, 19}, {19, 0},
-                          {0, 0}};
+    // From 0 to 3 the name of record 0 would cover the offset field itself.
+    const Case cases[] = {{12878, -1754}, {12878, -2147483647 - 1}, {12878, 0}, {12878, 3}, {19, 20}, {0, 0}};
     for (const Case c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " " << c.offset);
         const Bytes bytes = patternedGame(c.size, c.offset);
@@ -213,8 +212,35 @@ TEST_F(GameFileTest, FirstRecordOffsetBelowTwentyOrUnreadableMeansNothingIsPrese
         }
         EXPECT_EQ(readFileBytes(path), bytes);
     }
-    const std::string path = folder.write("S.GAM", patternedGame(12878, 20));
-    EXPECT_EQ(readSlots(path).size(), 7u);
+}
+
+// From 4 to 19 the offset field lies under the first 16 bytes of record 0, which no
+// program changes: the records are read and written, and the field keeps its value.
+TEST_F(GameFileTest, FirstRecordOffsetFromFourToNineteenHoldsItsRecords)
+{
+    for (const std::int32_t offset : {4, 16, 19}) {
+        SCOPED_TRACE(offset);
+        const Bytes bytes = patternedGame(12878, offset);
+        const std::string path = folder.write("S.GAM", bytes);
+        {
+            std::unique_ptr<GameFile> file = open(path);
+            ASSERT_EQ(file->ReadCharacterSlots(slots).size(), 7u);
+            file->WriteCharacterSlots(slots);
+        }
+        EXPECT_EQ(readFileBytes(path), bytes);
+        {
+            std::unique_ptr<GameFile> file = open(path);
+            file->ReadPartyNames();
+            ASSERT_EQ(file->PresentNames().size(), 7u);
+            file->WritePartyNames(fieldsFor(*file, [](int) { return NameField{'Z'}; }));
+        }
+        Bytes expected = bytes;
+        for (int i = 0; i < 7; ++i)
+            putBytes(expected, static_cast<std::size_t>(offset + i * 1754 + 16), nameField("Z"));
+        EXPECT_EQ(readFileBytes(path), expected);
+        std::unique_ptr<GameFile> file = open(path);
+        EXPECT_EQ(file->ReadCharacterSlots(slots).size(), 7u);
+    }
 }
 
 TEST_F(GameFileTest, LargeOffsetsAreComputedWithoutOverflow)

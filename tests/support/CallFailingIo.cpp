@@ -29,6 +29,11 @@ int CallFailingIo::flock(int fd, int operation)
     return fails("flock") ? -1 : SystemIo::flock(fd, operation);
 }
 
+int CallFailingIo::fcntl(int fd, int command, struct ::flock *lock)
+{
+    return fails("fcntl") ? -1 : SystemIo::fcntl(fd, command, lock);
+}
+
 int CallFailingIo::close(int fd)
 {
     // The system closes the handle even when it reports an error.
@@ -87,6 +92,11 @@ int CallFailingIo::fallocate(int fd, off_t offset, off_t length)
 int CallFailingIo::ftruncate(int fd, off_t length)
 {
     return fails("ftruncate") ? -1 : SystemIo::ftruncate(fd, length);
+}
+
+int CallFailingIo::fchmod(int fd, mode_t mode)
+{
+    return fails("fchmod") ? -1 : SystemIo::fchmod(fd, mode);
 }
 
 int CallFailingIo::rename(const char *from, const char *to)

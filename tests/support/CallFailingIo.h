@@ -20,6 +20,7 @@ public:
 
     int open(const char *path, int flags, mode_t mode) override;
     int flock(int fd, int operation) override;
+    int fcntl(int fd, int command, struct ::flock *lock) override;
     int close(int fd) override;
     int fstat(int fd, struct stat *status) override;
     int stat(const char *path, struct stat *status) override;
@@ -31,6 +32,7 @@ public:
     int fsync(int fd) override;
     int fallocate(int fd, off_t offset, off_t length) override;
     int ftruncate(int fd, off_t length) override;
+    int fchmod(int fd, mode_t mode) override;
     int rename(const char *from, const char *to) override;
     int unlink(const char *path) override;
 

@@ -1,0 +1,9 @@
+#pragma once
+// Other processes of the system, as far as the programs need to know of them.
+
+namespace platform {
+
+// Whether a process with this number runs now (or may: one we may not signal counts).
+bool ProcessRuns(long pid);
+
+} // namespace platform
