@@ -1,6 +1,7 @@
 #include "gamedata/GameFile.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/DurableFile.h"
 
 #include <algorithm>
 
@@ -23,9 +24,99 @@ EFileChanged::EFileChanged(const std::string &fullPath)
 {
 }
 
+std::string UnfinishedSaveText(const std::string &fullPath)
+{
+    return "The last save of \"" + fullPath + "\" did not finish; the file was put back as it was before that save.";
+}
+
 GameFile::GameFile(const std::string &path, TFileKind kind)
     : m_stream(path, platform::fmOpenReadWrite, false), m_kind(kind)
 {
+    m_recovered = recoverUnfinishedSave();
+}
+
+// The journal a save left
+//
+// Only the holder of the file's lock writes a journal, and we hold it now: a journal
+// found here belongs to a save whose program died. An incomplete one was never acted
+// on, one for another file (same name, other inode) is not ours to apply, and one whose
+// save had written everything needs nothing undone: each is deleted and the file left
+// alone. Otherwise the file gets its old bytes and size back. Should that fail, the
+// file is not opened (its bytes are a mix) and the journal stays for the next attempt.
+bool GameFile::recoverUnfinishedSave()
+{
+    const std::string journalPath = JournalPath(FullPath());
+    std::vector<std::uint8_t> bytes;
+    try {
+        if (!platform::ReadFileIfExists(journalPath, MaxJournalSize, bytes))
+            return false;
+    } catch (const platform::EStreamError &error) {
+        throw platform::EFOpenError(FullPath(), "Its save journal could not be read (" + error.Message() + ")");
+    }
+    platform::FileState state;
+    if (!m_stream.QueryState(state))
+        throw platform::EFOpenError(FullPath(), m_stream.FailureText());
+    const std::optional<SaveJournal> journal = DecodeJournal(bytes);
+    if (!journal || journal->Device != state.Device || journal->Inode != state.Inode ||
+        holdsWhatWasSaved(*journal, state.Size)) {
+        deleteJournal(); // should this fail, the next open decides again, the same way
+        return false;
+    }
+    putBackFromJournal(*journal);
+    deleteJournal(); // should this fail, the next open puts back the same bytes again
+    return true;
+}
+
+// Whether every piece of the file already holds what the save wrote, at the size it left.
+bool GameFile::holdsWhatWasSaved(const SaveJournal &journal, std::int64_t size)
+{
+    if (size != journal.SizeAfter)
+        return false;
+    for (const JournalPiece &piece : journal.Pieces) {
+        if (piece.Offset > size || piece.AfterSize > size - piece.Offset)
+            return false;
+        if (Checksum(readAt(piece.Offset, static_cast<int>(piece.AfterSize), size)) != piece.AfterChecksum)
+            return false;
+    }
+    return true;
+}
+
+void GameFile::putBackFromJournal(const SaveJournal &journal)
+{
+    bool restored = true;
+    for (const JournalPiece &piece : journal.Pieces) {
+        const auto count = static_cast<std::int32_t>(piece.Before.size());
+        restored = restored && m_stream.WriteAt(piece.Offset, piece.Before.data(), count) == count;
+    }
+    restored = restored && m_stream.Truncate(journal.SizeBefore) && m_stream.FlushToDisk();
+    if (!restored)
+        throw platform::EFOpenError(FullPath(), "Its last save did not finish, and it could not be put back as it "
+                                                "was (" +
+                                                    m_stream.FailureText() + "); its save journal is kept");
+}
+
+// Writes what the pieces hold now, and what the save will write there, beside the file.
+void GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize)
+{
+    SaveJournal journal{m_identity.Device, m_identity.Inode, m_size, newSize, {}};
+    for (std::size_t i = 0; i < m_pieces.size(); ++i)
+        journal.Pieces.push_back({m_pieces[i].Offset, m_pieces[i].OnDisk, static_cast<std::uint32_t>(contents[i].size()),
+                                  Checksum(contents[i])});
+    const Bytes bytes = EncodeJournal(journal);
+    try {
+        platform::WriteFileDurably(JournalPath(FullPath()), bytes.data(), bytes.size());
+    } catch (const platform::EStreamError &error) {
+        raiseUnchecked("Its save journal could not be written (" + error.Message() + ")");
+    }
+    m_journalOnDisk = true;
+}
+
+// Deletes the journal; why that failed, or an empty text.
+std::string GameFile::deleteJournal()
+{
+    const std::string failure = platform::DeleteFileDurably(JournalPath(FullPath()));
+    m_journalOnDisk = m_journalOnDisk && !failure.empty();
+    return failure;
 }
 
 bool GameFile::IsFile(const std::string &path) const
@@ -156,21 +247,33 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents)
     std::int64_t newSize = m_size;
     for (const Piece &piece : m_pieces)
         newSize = std::max(newSize, piece.Offset + piece.Size);
+    // A journal left by a failed save already holds what the file held before it.
+    if (!m_journalOnDisk)
+        writeJournal(contents, newSize);
     if (writeAll(contents, newSize)) {
         for (std::size_t i = 0; i < m_pieces.size(); ++i)
             m_pieces[i].OnDisk = contents[i];
         m_size = newSize;
         takeStateAfterWriting();
+        if (const std::string failure = deleteJournal(); !failure.empty())
+            throw platform::EWriteError(FullPath(), "The file was saved, but its save journal \"" +
+                                                        JournalPath(FullPath()) + "\" could not be deleted (" + failure + ")");
         return;
     }
     const std::string reason = m_stream.FailureText();
+    if (!m_touched) {
+        deleteJournal(); // should this fail, the journal still holds what the file holds
+        raiseUnchecked(reason);
+    }
     const bool restored = putBack();
     const std::string undoReason = m_stream.FailureText();
     takeStateAfterWriting();
-    if (restored)
+    if (restored) {
+        deleteJournal(); // should this fail, the journal still holds what the file holds
         throw platform::EWriteError(FullPath(), reason + ". The file was left as it was.");
+    }
     throw platform::EWriteError(FullPath(), reason + ". The file could not be put back as it was (" + undoReason +
-                                                "); pick it again to see what it holds.");
+                                                "); pick it again to put it back and see what it holds.");
 }
 
 // Refuses the save, with nothing written, unless the path still names the file that
@@ -207,12 +310,16 @@ void GameFile::raiseUnchecked(const std::string &reason)
 // writes every piece and flushes. False at the first refusal.
 bool GameFile::writeAll(const std::vector<Bytes> &contents, std::int64_t newSize)
 {
+    // A growth that fails may still have grown the file in part.
+    m_touched = newSize > m_size;
     if (newSize > m_size && !m_stream.Extend(newSize))
         return false;
     for (std::size_t i = 0; i < m_pieces.size(); ++i) {
         const Bytes &bytes = contents[i];
         const auto count = static_cast<std::int32_t>(bytes.size());
-        if (m_stream.WriteAt(m_pieces[i].Offset, bytes.data(), count) != count)
+        const std::int32_t written = m_stream.WriteAt(m_pieces[i].Offset, bytes.data(), count);
+        m_touched = m_touched || written > 0;
+        if (written != count)
             return false;
     }
     return m_stream.FlushToDisk();

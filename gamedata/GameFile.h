@@ -10,6 +10,12 @@
 // that nothing of it changed since. A save that fails part-way puts the bytes it had
 // read back, so the file is as it was before the save.
 //
+// Before the first byte of the file changes, a save writes its rollback journal beside
+// it (SaveJournal.h) and flushes it; once the file is flushed, the journal is deleted.
+// Opening a file whose journal is left (its save was cut short by a crash or a power
+// cut; the lock tells that its writer is gone) puts the file back as it was before
+// that save, unless the save had already written everything.
+//
 // A saved game holds up to SlotCount records from its FirstRecordOffset. Record i
 // counts as present for the editor when its offset is below the file's size, name i
 // for the renamer when the name's offset is not above it. An offset below 4 (the name
@@ -18,6 +24,7 @@
 // EReadError or EWriteError with the system's text.
 #include "foundation/FileStreamEX.h"
 #include "gamedata/CharacterRecord.h"
+#include "gamedata/SaveJournal.h"
 #include "platform/Errors.h"
 
 #include <cstdint>
@@ -46,6 +53,8 @@ public:
     GameFile(const std::string &path, TFileKind kind);
 
     TFileKind Kind() const { return m_kind; }
+    // Whether opening put the file back after a save that did not finish (UnfinishedSaveText).
+    bool RecoveredUnfinishedSave() const { return m_recovered; }
     const std::string &FullPath() const { return m_stream.FullPath(); }
     // Whether `path` names the file this object read (a link or another name included).
     bool IsFile(const std::string &path) const;
@@ -77,6 +86,12 @@ private:
     };
     enum class Presence { Record, Name };
 
+    bool recoverUnfinishedSave();
+    void putBackFromJournal(const SaveJournal &journal);
+    bool holdsWhatWasSaved(const SaveJournal &journal, std::int64_t size);
+    void writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize);
+    std::string deleteJournal();
+
     void readPieces(Presence rule);
     std::optional<std::int32_t> readFirstRecordOffset(std::int64_t size);
     Bytes readAt(std::int64_t offset, int count, std::int64_t size);
@@ -96,7 +111,13 @@ private:
     std::optional<platform::FileState> m_state;      // size and time the next save expects
     std::int64_t m_size = 0;                         // the size the last certain content had
     std::optional<std::int32_t> m_firstRecordOffset; // as read; never written
+    bool m_recovered = false;                        // opening undid an unfinished save
+    bool m_touched = false;                          // the save under way changed the file
+    bool m_journalOnDisk = false; // a failed save left its journal: it holds what the file held before
 };
+
+// "The last save of "<path>" did not finish; the file was put back as it was before that save."
+std::string UnfinishedSaveText(const std::string &fullPath);
 
 // 1 for ".CHR", 2 for ".GAM" (without regard to case), 0 for any other extension.
 TFileKind GameFileKind(const std::string &path);

@@ -20,16 +20,27 @@ void setErrorSink(ErrorSink sink)
     currentSink() = std::move(sink);
 }
 
-void showError(const QString &message)
+namespace {
+void showMessage(QMessageBox::Icon icon, const QString &message)
 {
     const QString text = message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
     if (currentSink()) {
         currentSink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+} // namespace
+
+void showError(const QString &message)
+{
+    showMessage(QMessageBox::Critical, message);
+}
+
+void showNotice(const QString &message)
+{
+    showMessage(QMessageBox::Information, message);
 }
 
 void runGuarded(const std::function<void()> &body)

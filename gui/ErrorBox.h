@@ -8,14 +8,19 @@
 
 namespace gui {
 
-// Receives each error message (already ending in a full stop). Tests put their own in
-// place to capture messages instead of opening a modal box; nullptr restores the box.
+// Receives each error message (already ending in a full stop), and each notice. Tests
+// put their own in place to capture messages instead of opening a modal box; nullptr
+// restores the box.
 using ErrorSink = std::function<void(const QString &message)>;
 void setErrorSink(ErrorSink sink);
 
 // Shows `message` with a full stop appended when it lacks one: in a box titled with
 // the application's display name and carrying the error icon, or in the sink in place.
 void showError(const QString &message);
+
+// Shows `message` as showError does, with the information icon: something the user must
+// know that is no failure.
+void showNotice(const QString &message);
 
 // Runs `body`; an exception leaving it is shown with showError and goes no further.
 void runGuarded(const std::function<void()> &body);

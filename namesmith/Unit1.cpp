@@ -63,6 +63,8 @@ void TForm1::ListBoxFilesClick()
     std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FProgramFolder + *entry) : nullptr;
     if (!opened)
         return;
+    if (opened->RecoveredUnfinishedSave())
+        gui::showNotice(QString::fromStdString(gamedata::UnfinishedSaveText(opened->FullPath())));
     // A file that cannot be read whole closes with `opened` and is never written.
     const std::vector<std::string> names = opened->ReadPartyNames();
     CurrentFile = std::move(opened);

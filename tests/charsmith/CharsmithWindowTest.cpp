@@ -242,7 +242,7 @@ TEST_F(CharsmithWindow, FailedSaveIsUndoneAndReportedAndASecondSaveWritesAgain)
     choose("S.GAM");
     retype(control("EditCR1"), QStringLiteral("5"));
     {
-        FailingIo io(FailingIo::What::FirstFlush, 0, ENOSPC);
+        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, ENOSPC);
         save();
     }
     EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +
@@ -256,6 +256,20 @@ TEST_F(CharsmithWindow, FailedSaveIsUndoneAndReportedAndASecondSaveWritesAgain)
     expected[recordAt(0) + 52] = 5;
     EXPECT_EQ(readFileBytes(path), expected);
     EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_F(CharsmithWindow, AFileWhoseLastSaveDidNotFinishIsPutBackAndSaysSo)
+{
+    const Bytes game = savedGame(FirstRecord, 3);
+    const std::string path = folder.write("S.GAM", game);
+    leaveUnfinishedSave(path);
+    ASSERT_NE(readFileBytes(path), game);
+    open();
+    choose("S.GAM");
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(gamedata::UnfinishedSaveText(path))});
+    EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_EQ(control("EditCH2").text(), QString::number(game[recordAt(0) + 59]));
+    EXPECT_EQ(chooser().count(), 3);
 }
 
 TEST_F(CharsmithWindow, ReadErrorWhileOpeningClosesTheFileAndLeavesTheWindowEmpty)

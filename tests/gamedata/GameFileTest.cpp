@@ -267,28 +267,42 @@ TEST_F(GameFileTest, NamesAreWrittenOnlyWithAFieldForEveryPresentNameAndNoOther)
     EXPECT_EQ(readFileBytes(path), bytes);
 }
 
-TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBack)
+// A disk that refuses every write from some point on: the save and its undo fail, the
+// journal stays, and the next open puts the file back from it. When not one byte went
+// in, the message says so.
+TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBackAndTheNextOpenPutsThemBack)
 {
-    // A disk that refuses every write from some point on: the save and its undo fail.
     struct Case {
-        FailingIo::What what;
         std::size_t budget;
+        const char *outcome;
     };
-    const Case cases[] = {{FailingIo::What::Writes, 0}, {FailingIo::What::Writes, 1754 * 2 + 100}};
+    const Case cases[] = {
+        {0, "Nothing was written."},
+        {1754 * 2 + 100, "The file could not be put back as it was (No space left on device); pick it again to put "
+                         "it back and see what it holds."},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.budget);
-        const std::string path = folder.write("sub/../S.GAM", patternedGame(12878, 100));
+        const Bytes before = patternedGame(12878, 100);
+        const std::string path = folder.write("sub/../S.GAM", before);
         std::unique_ptr<GameFile> file = open(path);
         file->ReadCharacterSlots(slots);
-        FailingIo io(c.what, c.budget, ENOSPC);
+        for (CharacterRecord &slot : slots)
+            slot[60] ^= 0xFF;
         try {
+            FailingIo io(FailingIo::What::InPlaceWrites, c.budget, ENOSPC);
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
-            EXPECT_EQ(error.Message(), "Cannot write file \"" + folder.path() +
-                                           "S.GAM\". No space left on device. The file could not be put back as "
-                                           "it was (No space left on device); pick it again to see what it holds.");
+            EXPECT_EQ(error.Message(),
+                      "Cannot write file \"" + folder.path() + "S.GAM\". No space left on device. " + c.outcome);
         }
+        EXPECT_EQ(readFileBytes(folder.path() + "S.GAM") == before, c.budget == 0);
+        file.reset();
+        file = open(path);
+        EXPECT_EQ(file->RecoveredUnfinishedSave(), c.budget > 0);
+        EXPECT_EQ(readFileBytes(folder.path() + "S.GAM"), before);
+        EXPECT_FALSE(fileExists(folder.path() + "S.GAM.journal"));
     }
 }
 
@@ -301,7 +315,7 @@ TEST_F(GameFileTest, AFailedSaveIsUndoneAndSaysSo)
     slots[2][60] ^= 0xFF;
     slots[5][60] ^= 0xFF;
     {
-        FailingIo io(FailingIo::What::FirstFlush, 0, ENOSPC);
+        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, ENOSPC);
         try {
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";

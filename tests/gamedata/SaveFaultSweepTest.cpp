@@ -1,60 +1,21 @@
 // Every system call of an open, read, edit and save fails in turn, with ENOSPC and with
 // EIO: each run must either end with exactly the bytes of an undisturbed save, or
-// report the failure and leave the file byte for byte as it was; a retry must then
-// give exactly the bytes of an undisturbed save. Prints one table row per scenario.
+// report the failure and leave the file byte for byte as it was (or, when only the
+// journal's deletion failed, hold exactly the saved bytes and say it was saved); a retry
+// must then give exactly the bytes of an undisturbed save. Prints one table row per scenario.
 #include "CallFailingIo.h"
 #include "GameFixtures.h"
+#include "SaveScenarios.h"
 #include "TempFolder.h"
 #include "gamedata/GameFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
-#include <functional>
 
 using namespace gamedata;
 
 namespace {
-
-// What a window does with an open file: read it, edit what it read, and save.
-struct Scenario {
-    const char *name;
-    const char *fileName;
-    Bytes before;
-    std::function<void(GameFile &)> read;
-    std::function<void(GameFile &)> save;
-};
-
-// A Charsmith session: every present record edited in a value, its name and its portrait.
-Scenario editorScenario(const char *name, const char *fileName, Bytes before)
-{
-    auto slots = std::make_shared<SlotArray>();
-    return {name, fileName, std::move(before), [slots](GameFile &file) { file.ReadCharacterSlots(*slots); },
-            [slots](GameFile &file) {
-                SlotArray edited = *slots;
-                for (std::size_t i = 0; i < edited.size(); ++i) {
-                    edited[i][static_cast<std::size_t>(AttributeFirst(0).Offset)] = static_cast<std::uint8_t>(200 + i);
-                    edited[i][static_cast<std::size_t>(HeroName.Offset)] = 'Z';
-                    edited[i][static_cast<std::size_t>(Portrait.Offset + 5)] = 77;
-                }
-                file.WriteCharacterSlots(edited);
-            }};
-}
-
-// A Namesmith session: every present name replaced.
-Scenario renamerScenario(const char *name, const char *fileName, Bytes before)
-{
-    return {name, fileName, std::move(before), [](GameFile &file) { file.ReadPartyNames(); },
-            [](GameFile &file) {
-                file.WritePartyNames(fieldsFor(file, [](int i) {
-                    NameField field{};
-                    std::memcpy(field.data(), "RENAMED", 7);
-                    field[7] = static_cast<std::uint8_t>('0' + i);
-                    return field;
-                }));
-            }};
-}
 
 struct Row {
     long failed = 0;       // runs in which a call was failed
@@ -62,6 +23,7 @@ struct Row {
     long exactAnyway = 0;  // ... no error, and the file holds exactly the saved bytes
     long silent = 0;       // ... no error, and the file does not hold them
     long unchanged = 0;    // reported runs that left the file as it was
+    long savedSaidSo = 0;  // reported runs that saved exactly and said the file was saved
     long retriedExact = 0; // reported runs whose retry wrote exactly the saved bytes
     std::string firstSilent;
 };
@@ -73,11 +35,12 @@ protected:
     // One session; `failAt` 0 fails nothing. Returns whether an error was reported; a
     // reported failure is retried the way a user would: the save again while the file
     // is open, the whole pick otherwise.
-    bool runSession(const Scenario &scenario, const std::string &path, long failAt, long &calls, bool &retryExact,
+    bool runSession(const SaveScenario &scenario, const std::string &path, long failAt, long &calls, bool &retryExact,
                     const Bytes &expected)
     {
         std::unique_ptr<GameFile> file;
         bool reported = false;
+        bool saidSaved = false;
         bool readDone = false;
         {
             CallFailingIo io(failAt, GetParam());
@@ -87,16 +50,17 @@ protected:
                 readDone = true;
                 scenario.save(*file);
                 file.reset();
-            } catch (const platform::Exception &) {
+            } catch (const platform::Exception &error) {
                 reported = true;
+                saidSaved = error.Message().find("The file was saved") != std::string::npos;
             }
             calls = io.calls();
             if (!reported)
                 file.reset(); // a close the system refuses is counted while the seam is in place
         }
         if (reported) {
-            const bool unchangedNow = readFileBytes(path) == scenario.before;
-            lastUnchanged = unchangedNow;
+            lastUnchanged = readFileBytes(path) == scenario.before;
+            lastSavedSaidSo = saidSaved && readFileBytes(path) == expected;
             if (readDone && file) {
                 scenario.save(*file);
             } else {
@@ -112,34 +76,17 @@ protected:
     }
 
     bool lastUnchanged = false;
+    bool lastSavedSaidSo = false;
 };
-
-std::vector<Scenario> scenarios()
-{
-    Bytes shortCharacter = characterRecord(1, "SHORT");
-    shortCharacter.resize(1000); // the save makes it a whole record
-    return {
-        editorScenario("Charsmith, saved game of 7", "S.GAM", savedGame(100, 7, 0)),
-        editorScenario("Charsmith, saved game, last record cut", "C.GAM",
-                       [] {
-                           Bytes b = savedGame(100, 7, 0);
-                           b.resize(b.size() - 600);
-                           return b;
-                       }()),
-        editorScenario("Charsmith, character file (grows)", "H.CHR", shortCharacter),
-        renamerScenario("Namesmith, saved game of 7", "N.GAM", savedGame(100, 7, 40)),
-        renamerScenario("Namesmith, character file", "H.CHR", characterRecord(2, "HERO")),
-    };
-}
 
 } // namespace
 
 TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
 {
     const int error = GetParam();
-    std::printf("\n%-46s %-6s %6s %8s %7s %6s %9s %11s\n", "scenario", "error", "failed", "reported", "exact", "silent",
-                "unchanged", "retry exact");
-    for (const Scenario &scenario : scenarios()) {
+    std::printf("\n%-46s %-6s %6s %8s %7s %6s %9s %11s %11s\n", "scenario", "error", "failed", "reported", "exact",
+                "silent", "unchanged", "saved, said", "retry exact");
+    for (const SaveScenario &scenario : saveScenarios()) {
         const std::string path = folder.path() + scenario.fileName;
         writeFileBytes(path, scenario.before);
         long calls = 0;
@@ -160,6 +107,7 @@ TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
             if (reported) {
                 ++row.reported;
                 row.unchanged += lastUnchanged ? 1 : 0;
+                row.savedSaidSo += lastSavedSaidSo ? 1 : 0;
                 row.retriedExact += retryExact ? 1 : 0;
             } else if (readFileBytes(path) == expected) {
                 ++row.exactAnyway;
@@ -167,12 +115,13 @@ TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
                 row.firstSilent = "call " + std::to_string(failAt);
             }
         }
-        std::printf("%-46s %-6s %6ld %8ld %7ld %6ld %9ld %11ld\n", scenario.name, error == ENOSPC ? "ENOSPC" : "EIO",
-                    row.failed, row.reported, row.exactAnyway, row.silent, row.unchanged, row.retriedExact);
+        std::printf("%-46s %-6s %6ld %8ld %7ld %6ld %9ld %11ld %11ld\n", scenario.name,
+                    error == ENOSPC ? "ENOSPC" : "EIO", row.failed, row.reported, row.exactAnyway, row.silent,
+                    row.unchanged, row.savedSaidSo, row.retriedExact);
         SCOPED_TRACE(scenario.name);
         EXPECT_GT(row.failed, 10);
         EXPECT_EQ(row.silent, 0) << row.firstSilent;
-        EXPECT_EQ(row.unchanged, row.reported);
+        EXPECT_EQ(row.unchanged + row.savedSaidSo, row.reported);
         EXPECT_EQ(row.retriedExact, row.reported);
     }
 }

@@ -222,6 +222,18 @@ TEST_F(NamesmithWindow, FileInUseShowsTheOpenErrorAndLeavesNoFileOpen)
     EXPECT_TRUE(takeErrors().isEmpty());
 }
 
+TEST_F(NamesmithWindow, AFileWhoseLastSaveDidNotFinishIsPutBackAndSaysSo)
+{
+    const Bytes game = savedGame(FirstRecord, 7);
+    const std::string path = folder.write("S.GAM", game);
+    leaveUnfinishedSave(path);
+    open();
+    choose("S.GAM");
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(gamedata::UnfinishedSaveText(path))});
+    EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_EQ(enabled(), std::vector<bool>(7, true));
+}
+
 TEST_F(NamesmithWindow, FailedWriteIsReportedAndTheEditsStay)
 {
     Bytes game = savedGame(FirstRecord, 3);
@@ -230,7 +242,7 @@ TEST_F(NamesmithWindow, FailedWriteIsReportedAndTheEditsStay)
     choose("S.GAM");
     retype(edit(1), QStringLiteral("NEW"));
     {
-        FailingIo io(FailingIo::What::FirstFlush, 0, EIO);
+        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, EIO);
         save();
     }
     EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +

@@ -1,6 +1,6 @@
 #include "CallFailingIo.h"
 
-CallFailingIo::CallFailingIo(long failAt, int error) : m_failAt(failAt), m_error(error)
+CallFailingIo::CallFailingIo(long failAt, int error, long dieAt) : m_failAt(failAt), m_error(error), m_dieAt(dieAt)
 {
     platform::setSystemIo(this);
 }
@@ -12,7 +12,12 @@ CallFailingIo::~CallFailingIo()
 
 bool CallFailingIo::fails(const char *name)
 {
-    if (++m_calls != m_failAt)
+    ++m_calls;
+    if (m_dieAt != 0 && m_calls >= m_dieAt) {
+        errno = EIO;
+        return true;
+    }
+    if (m_calls != m_failAt)
         return false;
     m_failedCall = name;
     errno = m_error;

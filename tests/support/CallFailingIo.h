@@ -1,7 +1,9 @@
 #pragma once
 // System calls that fail one at a time: every call through the seam is counted, and
 // call number `failAt` (from 1) fails once with `error`. With failAt 0 nothing fails,
-// which counts the calls a scenario makes. Installed for its lifetime.
+// which counts the calls a scenario makes. From call number `dieAt` on (0: never), the
+// process is as good as dead: no call has any effect any more (each fails with EIO),
+// but for close, which the system makes for a dead process too. Installed for its lifetime.
 #include "platform/SystemIo.h"
 
 #include <cerrno>
@@ -9,7 +11,7 @@
 
 class CallFailingIo : public platform::SystemIo {
 public:
-    explicit CallFailingIo(long failAt = 0, int error = EIO);
+    explicit CallFailingIo(long failAt = 0, int error = EIO, long dieAt = 0);
     ~CallFailingIo() override;
     CallFailingIo(const CallFailingIo &) = delete;
     CallFailingIo &operator=(const CallFailingIo &) = delete;
@@ -42,6 +44,7 @@ private:
 
     long m_failAt;
     int m_error;
+    long m_dieAt;
     long m_calls = 0;
     std::string m_failedCall;
 };

@@ -49,12 +49,16 @@ ssize_t FailingIo::pread(int fd, void *buffer, std::size_t count, off_t offset)
 
 ssize_t FailingIo::pwrite(int fd, const void *buffer, std::size_t count, off_t offset)
 {
-    return limited(What::Writes, count, [&](std::size_t n) { return ::pwrite(fd, buffer, n, offset); });
+    m_wroteInPlace = true;
+    return limited(m_what == What::InPlaceWrites ? What::InPlaceWrites : What::Writes, count,
+                   [&](std::size_t n) { return ::pwrite(fd, buffer, n, offset); });
 }
 
 int FailingIo::fsync(int fd)
 {
-    const bool fails = m_what == What::Flush || (m_what == What::FirstFlush && m_flushes++ == 0);
+    const bool firstInPlace = m_what == What::FirstFlushInPlace && m_wroteInPlace && !m_failedFlush;
+    const bool fails = m_what == What::Flush || firstInPlace;
+    m_failedFlush = m_failedFlush || firstInPlace;
     if (!fails)
         return ::fsync(fd);
     errno = m_error;

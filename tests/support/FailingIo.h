@@ -1,7 +1,8 @@
 #pragma once
-// System calls that fail on purpose: after `budget` bytes of reads or writes have gone
-// through, or at every flush, or at the first flush only, with a chosen error number.
-// Installed for its lifetime.
+// System calls that fail on purpose, with a chosen error number: after `budget` bytes of
+// reads or writes have gone through (InPlaceWrites: of writes at an offset, pwrite, as a
+// save writes the game file), or at every flush, or only at the first flush that
+// follows a write in place (the flush of the game file in a save). Installed for its lifetime.
 #include "platform/SystemIo.h"
 
 #include <cerrno>
@@ -9,7 +10,7 @@
 
 class FailingIo : public platform::SystemIo {
 public:
-    enum class What { Reads, Writes, Flush, FirstFlush };
+    enum class What { Reads, Writes, InPlaceWrites, Flush, FirstFlushInPlace };
 
     FailingIo(What what, std::size_t budget, int error = EIO);
     ~FailingIo() override;
@@ -28,5 +29,6 @@ private:
     What m_what;
     std::size_t m_budget;
     int m_error;
-    int m_flushes = 0;
+    bool m_wroteInPlace = false;
+    bool m_failedFlush = false;
 };

@@ -1,4 +1,5 @@
 #include "GameFixtures.h"
+#include "FailingIo.h"
 
 #include <algorithm>
 
@@ -37,4 +38,20 @@ Bytes nameField(const std::string &gameName)
     Bytes field(gamedata::NameFieldSize, 0);
     std::copy_n(gameName.begin(), std::min(gameName.size(), field.size()), field.begin());
     return field;
+}
+
+void leaveUnfinishedSave(const std::string &path)
+{
+    std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(path);
+    gamedata::SlotArray slots{};
+    file->ReadCharacterSlots(slots);
+    for (gamedata::CharacterRecord &slot : slots)
+        slot[60] ^= 0xFF;
+    FailingIo io(FailingIo::What::InPlaceWrites, 2 * gamedata::RecordSize, ENOSPC);
+    try {
+        file->WriteCharacterSlots(slots);
+    } catch (const platform::EWriteError &) {
+        return;
+    }
+    throw std::logic_error("the save went through");
 }

@@ -29,3 +29,7 @@ template <typename Make> std::map<int, gamedata::NameField> fieldsFor(const game
 void putBytes(Bytes &bytes, std::size_t offset, const Bytes &content);
 // A 16-byte name field holding `gameName`.
 Bytes nameField(const std::string &gameName);
+
+// Leaves `path` as a save cut short leaves it: every record of the saved game edited,
+// the disk refusing writes after the first two records and the undo, the journal beside.
+void leaveUnfinishedSave(const std::string &path);

@@ -1,0 +1,21 @@
+#pragma once
+// What each window does with an open game file, without the window: read it, edit what
+// it read, and save. The sweeps of faults and of crashes run these.
+#include "GameFixtures.h"
+#include "gamedata/GameFile.h"
+
+#include <functional>
+#include <vector>
+
+struct SaveScenario {
+    const char *name;
+    const char *fileName;
+    Bytes before;
+    std::function<void(gamedata::GameFile &)> read;
+    std::function<void(gamedata::GameFile &)> save;
+};
+
+// Charsmith on a 7-slot saved game, on one whose last record is cut, and on a character
+// file of 1000 bytes (every present record edited in a value, its name and its portrait);
+// Namesmith on a 7-name saved game and on a character file (every present name replaced).
+std::vector<SaveScenario> saveScenarios();
