@@ -1,13 +1,15 @@
 // One session of a window, without the window: opens a game file, reads it as the
 // editor or the renamer does, edits what was read, and saves. The editor changes a
 // value, the name and a portrait byte of every present character; the renamer renames
-// every present name. Used to sweep real system-call failures (scripts/faults).
+// every present name. Used to sweep real system-call failures and deaths (scripts/faults).
 //
-//   save_session editor|renamer FILE [--retry]
+//   save_session editor|renamer FILE [--retry | --open]
 //
 // Prints "saved", or the error that was reported. With --retry, a reported failure is
 // followed by what a user does next: the save again while the file is open, else the
-// whole pick again. Exits 0 when the last attempt saved, 1 when it reported an error.
+// whole pick again. With --open, it only opens and reads the file, as the next start of
+// a window after a crash does, and prints "put back" when the open undid a save that
+// did not finish. Exits 0 when the last attempt saved (or opened), 1 when it reported an error.
 #include "gamedata/GameFile.h"
 
 #include <cstdio>
@@ -32,6 +34,8 @@ struct Session {
         file = gamedata::OpenGameFile(path);
         if (!file)
             throw std::runtime_error("not a game file: " + path);
+        if (file->RecoveredUnfinishedSave())
+            std::printf("put back: %s\n", gamedata::UnfinishedSaveText(file->FullPath()).c_str());
         if (editor)
             file->ReadCharacterSlots(slots);
         else
@@ -80,11 +84,20 @@ bool attempt(Session &session, const std::string &path)
 int main(int argc, char **argv)
 {
     if (argc < 3 || (std::strcmp(argv[1], "editor") != 0 && std::strcmp(argv[1], "renamer") != 0)) {
-        std::fprintf(stderr, "usage: save_session editor|renamer FILE [--retry]\n");
+        std::fprintf(stderr, "usage: save_session editor|renamer FILE [--retry | --open]\n");
         return 2;
     }
     const bool retry = argc > 3 && std::strcmp(argv[3], "--retry") == 0;
     Session session{std::strcmp(argv[1], "editor") == 0, nullptr};
+    if (argc > 3 && std::strcmp(argv[3], "--open") == 0) {
+        try {
+            session.open(argv[2]);
+            return 0;
+        } catch (const std::exception &error) {
+            std::printf("error: %s\n", error.what());
+            return 1;
+        }
+    }
     bool saved = attempt(session, argv[2]);
     if (!saved && retry) {
         std::printf("retry\n");

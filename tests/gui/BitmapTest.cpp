@@ -307,3 +307,24 @@ TEST(Bitmap, ExportDeletesWhatADeadExportLeftBeside)
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"p.bmp", "p.bmp.1-0.tmp", "p.bmp.x-0.tmp",
                                                                 "q.bmp." + std::to_string(exitedPid) + "-0.tmp"}));
 }
+
+// What depth an imported indexed picture is exported at: 1 and 8 bits keep theirs, 4 bits
+// become 8 (no writer of 4-bit files is at hand); the pixel values stay.
+TEST(Bitmap, IndexedPicturesAreExportedAgainAtTheirDepthOrEight)
+{
+    TempFolder folder;
+    const std::pair<int, int> depths[] = {{1, 1}, {4, 8}, {8, 8}};
+    for (const auto &[in, out] : depths) {
+        SCOPED_TRACE(in);
+        gui::Bitmap bitmap;
+        bitmap.LoadFromFile(folder.write("in.bmp", makeBmp({.bitsPerPixel = in, .colours = 1 << in})));
+        bitmap.SaveToFile(folder.path() + "out.bmp");
+        const Bytes file = readFileBytes(folder.path() + "out.bmp");
+        EXPECT_EQ(u16(file, 28), out);
+        gui::Bitmap again;
+        again.LoadFromFile(folder.path() + "out.bmp");
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(again.Image().pixelIndex(x, y), bitmap.Image().pixelIndex(x, y));
+    }
+}
