@@ -41,22 +41,59 @@ std::uint8_t NearestPaletteIndex(const TLogPalette &palette, QRgb colour)
     return static_cast<std::uint8_t>(best);
 }
 
-void StorePortrait(const gui::Bitmap &picture, const TLogPalette &palette, gamedata::CharacterRecord &record)
+std::optional<PixelRule> RuleWithoutAsking(const gui::Bitmap &picture, const TLogPalette &palette)
 {
-    if (picture.Width() != PortraitSide || picture.Height() != PortraitSide)
-        return;
     const QImage &image = picture.Image();
-    std::uint8_t *portrait = record.data() + Portrait.Offset;
-    const bool ownIndices = picture.PixelDepth() == 8 && image.format() == QImage::Format_Indexed8;
-    for (int row = 0; row < PortraitSide; ++row) {
-        std::uint8_t *out = portrait + row * PortraitSide;
-        if (ownIndices) {
+    if (picture.PixelDepth() != 8 || image.format() != QImage::Format_Indexed8)
+        return PixelRule::NearestColours;
+    const QList<QRgb> table = image.colorTable();
+    const QList<QRgb> game = ColourTable(palette);
+    for (qsizetype i = 0; i < game.size(); ++i)
+        if (i >= table.size() || qRgb(qRed(table[i]), qGreen(table[i]), qBlue(table[i])) != game[i])
+            return std::nullopt;
+    return PixelRule::OwnValues;
+}
+
+namespace {
+
+bool isPortraitSized(const gui::Bitmap &picture)
+{
+    return picture.Width() == PortraitSide && picture.Height() == PortraitSide;
+}
+
+// The portrait's bytes, row by row from the top, for a 32 x 32 picture.
+void portraitBytes(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule, std::uint8_t *out)
+{
+    const QImage &image = picture.Image();
+    const bool ownValues = rule == PixelRule::OwnValues && image.format() == QImage::Format_Indexed8;
+    for (int row = 0; row < PortraitSide; ++row, out += PortraitSide) {
+        if (ownValues) {
             std::memcpy(out, image.constScanLine(row), PortraitSide);
             continue;
         }
         for (int column = 0; column < PortraitSide; ++column)
             out[column] = NearestPaletteIndex(palette, image.pixel(column, row));
     }
+}
+
+} // namespace
+
+void StorePortrait(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule,
+                   gamedata::CharacterRecord &record)
+{
+    if (isPortraitSized(picture))
+        portraitBytes(picture, palette, rule, record.data() + Portrait.Offset);
+}
+
+QImage StoredLook(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule)
+{
+    if (!isPortraitSized(picture))
+        return picture.Image();
+    std::uint8_t bytes[PortraitSide * PortraitSide];
+    portraitBytes(picture, palette, rule, bytes);
+    gui::Bitmap look;
+    look.SetIndexed8(PortraitSide, PortraitSide, ColourTable(palette), bytes);
+    return look.Image();
 }
 
 void CheckPortraitSize(const gui::Bitmap &picture, const QString &fileName)

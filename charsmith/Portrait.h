@@ -5,7 +5,10 @@
 #include "gui/Bitmap.h"
 #include "platform/Errors.h"
 
+#include <QImage>
 #include <QString>
+
+#include <optional>
 
 namespace charsmith {
 
@@ -15,13 +18,26 @@ public:
     EPortraitSize(const QString &fileName, int width, int height);
 };
 
+// How a picture's pixels become the portrait's bytes: its own pixel values (8-bit
+// pictures only), or the index of the palette colour nearest each pixel's colour.
+enum class PixelRule { OwnValues, NearestColours };
+
+// The rule a picture takes without a question: its own values for an 8-bit picture whose
+// colour table is the palette (our own export, say), the nearest colours for every other
+// depth; nothing for an 8-bit picture with other colours, where the player chooses.
+std::optional<PixelRule> RuleWithoutAsking(const gui::Bitmap &picture, const TLogPalette &palette);
+
 // Makes `picture` the record's 32 x 32 portrait in the palette's colours.
 void ShowPortrait(gui::Bitmap &picture, const gamedata::CharacterRecord &record, const TLogPalette &palette);
 
-// Copies the picture into the record's portrait: an 8-bit picture's own pixel values,
-// or for any other depth the index of the palette colour nearest each pixel. An empty
-// picture, or one that is not 32 x 32, leaves the record as it is.
-void StorePortrait(const gui::Bitmap &picture, const TLogPalette &palette, gamedata::CharacterRecord &record);
+// Copies the picture into the record's portrait by `rule`. An empty picture, or one that
+// is not 32 x 32, leaves the record as it is.
+void StorePortrait(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule,
+                   gamedata::CharacterRecord &record);
+
+// What a store by `rule` makes of the picture, in the palette's colours: the portrait the
+// game will show. A picture that is not 32 x 32 is returned as it is.
+QImage StoredLook(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule);
 
 // The palette index whose colour is nearest (smallest squared RGB distance, lowest
 // index on a tie).

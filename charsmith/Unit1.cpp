@@ -6,10 +6,12 @@
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFolder.h"
 #include "gui/Controls.h"
+#include "gui/EditSession.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
+#include "gui/Question.h"
 #include "gui/TypingLimit.h"
 #include "gui/ValueEdit.h"
 #include "gui/WindowSetup.h"
@@ -89,6 +91,7 @@ void TForm1::createControls()
 
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
+    gui::pressButtonsOnReturn(*this);
 }
 
 void TForm1::connectHandlers()
@@ -102,6 +105,13 @@ void TForm1::connectHandlers()
         new gui::KeyPressFilter([this](QObject *sender, QChar &key) { EditKeyPressValue(sender, key); }, this);
     for (QLineEdit *edit : ValueEdits)
         filter->watch(edit);
+    Session = new gui::EditSession(*this, *ListBoxFiles, [this] {
+        Button1Click();
+        return !CurrentFile;
+    });
+    Session->watch(*EditName);
+    for (QLineEdit *edit : ValueEdits)
+        Session->watch(*edit);
 }
 
 void TForm1::FormCreate()
@@ -115,7 +125,10 @@ void TForm1::FormCreate()
 
 void TForm1::ListBoxFilesClick()
 {
+    if (!Session->mayLeave())
+        return;
     CurrentFile.reset();
+    Session->setOpenEntry(std::nullopt);
     ClearCharacter();
     CBCharName->clear();
 
@@ -128,6 +141,7 @@ void TForm1::ListBoxFilesClick()
     // A file that cannot be read whole closes with `opened` and is never written.
     const std::vector<std::string> listNames = opened->ReadCharacterSlots(SlotBuffer);
     CurrentFile = std::move(opened);
+    Session->setOpenEntry(entry);
     for (const std::string &listName : listNames) {
         CBCharName->addItem(QString::fromStdString(gamedata::NameCodec::ListText(listName)));
         CBCharName->setItemData(CBCharName->count() - 1, QSize(0, gui::unitsToPixels(ListItemHeight)),
@@ -160,21 +174,34 @@ void TForm1::Button1Click()
     if (!CurrentFile)
         return;
     StoreCharacter(CurrentSlot);
-    CurrentFile->WriteCharacterSlots(SlotBuffer);
+    if (!Session->writeAskingAboutBackup([this](bool withBackup) {
+            CurrentFile->WriteCharacterSlots(SlotBuffer, withBackup ? gamedata::BackupPolicy::Required
+                                                                    : gamedata::BackupPolicy::Skip);
+        }))
+        return;
     CurrentFile.reset();
+    Session->setOpenEntry(std::nullopt);
     ClearCharacter();
     CBCharName->clear();
 }
 
 void TForm1::StoreCharacter(std::int32_t slot)
 {
-    const gamedata::NameField name = Names.ToField(EditName->text().toStdString());
+    gamedata::NameField name;
+    try {
+        name = Names.ToField(EditName->text().toStdString());
+    } catch (...) {
+        // The name that does not fit is where the player shortens it.
+        EditName->setFocus();
+        EditName->selectAll();
+        throw;
+    }
     gamedata::CharacterRecord &record = SlotBuffer.at(static_cast<std::size_t>(slot));
     gamedata::SetHeroName(record, name);
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
         gamedata::SetValue(record, valueEdits()[i].field,
                            static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text())));
-    StorePortrait(Avatar, AvatarPalette, record);
+    StorePortrait(Avatar, AvatarPalette, AvatarRule, record);
 }
 
 void TForm1::ShowCharacter()
@@ -187,6 +214,7 @@ void TForm1::ShowCharacter()
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
         ValueEdits[i]->setText(QString::number(gamedata::GetValue(record, valueEdits()[i].field)));
     ShowPortrait(Avatar, record, AvatarPalette);
+    AvatarRule = PixelRule::OwnValues;
     showPicture();
 }
 
@@ -219,8 +247,23 @@ void TForm1::ButtonLoadAvatarClick()
     gui::Bitmap picture;
     picture.LoadFromFile(*path);
     CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());
+    AvatarRule = ruleFor(picture);
     Avatar = std::move(picture);
     showPicture();
+    if (!Avatar.Empty())
+        Session->markChanged();
+}
+
+PixelRule TForm1::ruleFor(const gui::Bitmap &picture)
+{
+    if (const std::optional<PixelRule> rule = RuleWithoutAsking(picture, AvatarPalette))
+        return *rule;
+    enum { MatchColours, KeepPixelValues };
+    const int answer = gui::ask({QStringLiteral("The picture's colours are not the game's palette."),
+                                 {QStringLiteral("Match colours"), QStringLiteral("Keep pixel values")},
+                                 MatchColours},
+                                this);
+    return answer == KeepPixelValues ? PixelRule::OwnValues : PixelRule::NearestColours;
 }
 
 std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) const
@@ -238,7 +281,8 @@ std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) cons
 
 void TForm1::showPicture()
 {
-    ImageAvatar->setPicture(Avatar.Image());
+    // What a store will make of the picture, in the palette's colours.
+    ImageAvatar->setPicture(StoredLook(Avatar, AvatarPalette, AvatarRule));
 }
 
 std::int32_t TForm1::ParseEditValue(const QString &text)

@@ -2,6 +2,7 @@
 // The character editor's window: the file list, the character chooser, the name and
 // value edits, the portrait with its export and import, and the save button.
 #include "charsmith/LoadPalette.h"
+#include "charsmith/Portrait.h"
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/NameCodec.h"
@@ -22,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace gui {
+class EditSession;
 class FileListBox;
 class PictureView;
 } // namespace gui
@@ -58,6 +60,8 @@ private:
     void createControls();
     void connectHandlers();
     void showPicture();
+    // How the imported `picture` is to be stored: asks when its colours are not the palette's.
+    PixelRule ruleFor(const gui::Bitmap &picture);
     // The picture file picked in `dialog`, or nothing when no picture is shown or the dialog
     // is cancelled. The game file this window holds is refused by name: its lock is our own.
     std::optional<std::string> pickPictureFile(gui::FileDialog &dialog) const;
@@ -73,6 +77,7 @@ private:
     QPushButton *ButtonLoadAvatar;
     gui::FileDialog OpenDialog1;
     gui::FileDialog SaveDialog1;
+    gui::EditSession *Session; // unsaved changes, Ctrl+S, the backup question
 
     const std::string FProgramFolder;
     std::unique_ptr<gamedata::GameFile> CurrentFile;
@@ -81,7 +86,8 @@ private:
     gamedata::SlotArray SlotBuffer{};
     gamedata::NameCodec Names; // both conversion tables
     TLogPalette AvatarPalette; // all black until loaded
-    gui::Bitmap Avatar;        // the picture ImageAvatar shows
+    gui::Bitmap Avatar;        // the picture shown: a character's portrait, or a picture imported
+    PixelRule AvatarRule = PixelRule::OwnValues; // how a store takes its pixels
 };
 
 } // namespace charsmith

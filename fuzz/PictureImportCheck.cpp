@@ -107,7 +107,10 @@ void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = static_cast<std::uint8_t>(i * 13 + 7);
     const gamedata::CharacterRecord before = record;
-    charsmith::StorePortrait(picture, palette, record);
+    const charsmith::PixelRule rule =
+        charsmith::RuleWithoutAsking(picture, palette).value_or(charsmith::PixelRule::OwnValues);
+    charsmith::StorePortrait(picture, palette, rule, record);
+    drawAsTheWindowDoes(charsmith::StoredLook(picture, palette, rule), 1);
     if (!sameOutsidePortrait(record, before))
         std::abort();
 

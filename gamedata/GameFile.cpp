@@ -1,6 +1,7 @@
 #include "gamedata/GameFile.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/Backups.h"
 #include "platform/DurableFile.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace {
 // Below this a FirstRecordOffset would put the name of record 0, which a save rewrites,
 // over the offset field itself; from it on the field lies under bytes no program changes.
 constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition - HeroName.Offset + 4;
+// Far above any game file; a larger one is not copied whole into memory.
+constexpr std::int64_t MaxBackupSize = 256 * 1024 * 1024;
 // A saved game shorter than this has no offset field.
 constexpr std::int64_t OffsetFieldEnd = FirstRecordOffsetPosition + 4;
 
@@ -203,14 +206,14 @@ GameFile::Bytes GameFile::readAt(std::int64_t offset, int count, std::int64_t si
 
 // Writing
 
-void GameFile::WriteCharacterSlots(const SlotArray &slots)
+void GameFile::WriteCharacterSlots(const SlotArray &slots, BackupPolicy backup)
 {
     std::vector<Bytes> contents;
     for (const Piece &record : m_pieces) {
         const CharacterRecord &slot = slots[static_cast<std::size_t>(record.Index)];
         contents.emplace_back(slot.begin(), slot.end());
     }
-    save(Presence::Record, contents);
+    save(Presence::Record, contents, backup);
 }
 
 std::vector<int> GameFile::PresentNames() const
@@ -222,7 +225,7 @@ std::vector<int> GameFile::PresentNames() const
     return present;
 }
 
-void GameFile::WritePartyNames(const std::map<int, NameField> &fields)
+void GameFile::WritePartyNames(const std::map<int, NameField> &fields, BackupPolicy backup)
 {
     if (fields.size() != m_pieces.size())
         throw std::logic_error("A field for every present name and no other");
@@ -231,10 +234,10 @@ void GameFile::WritePartyNames(const std::map<int, NameField> &fields)
         const NameField &field = fields.at(name.Index);
         contents.emplace_back(field.begin(), field.end());
     }
-    save(Presence::Name, contents);
+    save(Presence::Name, contents, backup);
 }
 
-void GameFile::save(Presence rule, const std::vector<Bytes> &contents)
+void GameFile::save(Presence rule, const std::vector<Bytes> &contents, BackupPolicy backup)
 {
     if (m_readAs != rule)
         throw std::logic_error("A game file is written only as it was read");
@@ -243,6 +246,9 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents)
     } catch (const platform::EReadError &) {
         raiseUnchecked(m_stream.FailureText());
     }
+
+    if (backup == BackupPolicy::Required)
+        makeBackup();
 
     std::int64_t newSize = m_size;
     for (const Piece &piece : m_pieces)
@@ -298,6 +304,21 @@ void GameFile::checkUnchanged()
     for (const Piece &piece : m_pieces)
         if (piece.Certain && readAt(piece.Offset, static_cast<int>(piece.OnDisk.size()), now.Size) != piece.OnDisk)
             throw EFileChanged(FullPath());
+}
+
+// Copies the whole file as it is now (checked unchanged) into the backups folder.
+void GameFile::makeBackup()
+{
+    Bytes whole;
+    try {
+        const std::int64_t size = m_stream.GetSize();
+        if (size < 0 || size > MaxBackupSize)
+            throw platform::EReadError(FullPath(), size < 0 ? m_stream.FailureText() : "The file is too large");
+        whole = readAt(0, static_cast<int>(size), size);
+    } catch (const platform::EReadError &error) {
+        throw platform::EBackupFailed(error.Message());
+    }
+    platform::MakeBackupCopy(FullPath(), whole.data(), whole.size());
 }
 
 // A check that the system could not make: the save stops before writing.

@@ -8,7 +8,8 @@
 // save writes exactly the records or names that were read, each at the offset it was
 // read from, and only once it has checked that the path still names that file and
 // that nothing of it changed since. A save that fails part-way puts the bytes it had
-// read back, so the file is as it was before the save.
+// read back, so the file is as it was before the save. Before anything is written, the
+// whole file is copied into the backups folder beside it (see BackupPolicy).
 //
 // Before the first byte of the file changes, a save writes its rollback journal beside
 // it (SaveJournal.h) and flushes it; once the file is flushed, the journal is deleted.
@@ -37,6 +38,11 @@
 
 namespace gamedata {
 
+// Whether a save first copies the whole file into the backups folder beside it
+// (platform/Backups.h). A copy that cannot be made stops a Required save before its first
+// byte with EBackupFailed; the player may then save again with Skip.
+enum class BackupPolicy { Required, Skip };
+
 // The kind of a game file, told by its extension; fkNone before the first file is opened.
 enum TFileKind : std::uint8_t { fkNone = 0, fkCharacter = 1, fkSavedGame = 2 };
 
@@ -63,7 +69,7 @@ public:
     // zero), clears the absent slots, and returns the ListName of each present one.
     std::vector<std::string> ReadCharacterSlots(SlotArray &slots);
     // Writes the slots that ReadCharacterSlots found present, whole, where they were read.
-    void WriteCharacterSlots(const SlotArray &slots);
+    void WriteCharacterSlots(const SlotArray &slots, BackupPolicy backup = BackupPolicy::Required);
 
     // The name of each record, in the game's encoding, read within its 16-byte field up
     // to its first zero byte: one for a character file, seven for a saved game (absent: empty).
@@ -72,7 +78,7 @@ public:
     std::vector<int> PresentNames() const;
     // Writes the field of every present name, `fields` holding one for each index of
     // PresentNames() and no other.
-    void WritePartyNames(const std::map<int, NameField> &fields);
+    void WritePartyNames(const std::map<int, NameField> &fields, BackupPolicy backup = BackupPolicy::Required);
 
 private:
     using Bytes = std::vector<std::uint8_t>;
@@ -96,7 +102,8 @@ private:
     std::optional<std::int32_t> readFirstRecordOffset(std::int64_t size);
     Bytes readAt(std::int64_t offset, int count, std::int64_t size);
 
-    void save(Presence rule, const std::vector<Bytes> &contents);
+    void save(Presence rule, const std::vector<Bytes> &contents, BackupPolicy backup);
+    void makeBackup();
     void checkUnchanged();
     [[noreturn]] void raiseUnchecked(const std::string &reason);
     bool writeAll(const std::vector<Bytes> &contents, std::int64_t newSize);

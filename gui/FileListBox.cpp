@@ -35,6 +35,17 @@ std::optional<std::string> FileListBox::selectedEntry() const
     return items.first()->data(PathRole).toByteArray().toStdString();
 }
 
+void FileListBox::selectEntry(const std::optional<std::string> &path)
+{
+    const QSignalBlocker blocker(this);
+    clearSelection();
+    for (int row = 0; path && row < count(); ++row)
+        if (item(row)->data(PathRole).toByteArray().toStdString() == *path) {
+            setCurrentRow(row);
+            break;
+        }
+}
+
 void FileListBox::selectionMoved()
 {
     m_movedSincePress = true;

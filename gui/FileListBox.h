@@ -18,6 +18,9 @@ public:
     void setEntries(const std::vector<std::string> &paths, int itemHeight);
     // The selected entry's path as the system names it, or nothing.
     std::optional<std::string> selectedEntry() const;
+    // Selects the entry of `path` (none when there is no such entry), as the program's own
+    // change: userChose is not sent.
+    void selectEntry(const std::optional<std::string> &path);
 
 signals:
     // Once for each choice of the user: every change of the selection the user makes (a

@@ -14,7 +14,9 @@ public:
     LengthLimit(QLineEdit &edit, int maxLength)
         : QObject(&edit), m_edit(edit), m_maxLength(maxLength), m_before(edit.text())
     {
-        connect(&edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
+        // The edit's own text, not the signal's: after a cut made in textEdited, the edit still
+        // sends textChanged with the uncut text it had before the cut.
+        connect(&edit, &QLineEdit::textChanged, this, [this] { m_before = m_edit.text(); });
         // textEdited comes before textChanged, so m_before is still the text before the edit.
         connect(&edit, &QLineEdit::textEdited, this, &LengthLimit::cutInsertion);
     }

@@ -1,5 +1,7 @@
 #include "gui/WindowSetup.h"
 
+#include <QPushButton>
+
 #include "gui/Geometry.h"
 
 #include <QFontDatabase>
@@ -36,6 +38,12 @@ void centreOnScreen(QWidget &window)
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
+}
+
+void pressButtonsOnReturn(QWidget &window)
+{
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 }
 
 } // namespace gui

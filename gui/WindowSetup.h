@@ -13,5 +13,7 @@ namespace gui {
 void setUpMainWindow(QWidget &window, const QString &caption, QSize clientUnits);
 
 void centreOnScreen(QWidget &window);
+// Return and Enter press the button that has the focus, as on Windows.
+void pressButtonsOnReturn(QWidget &window);
 
 } // namespace gui

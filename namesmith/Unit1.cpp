@@ -3,6 +3,7 @@
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFolder.h"
 #include "gui/Controls.h"
+#include "gui/EditSession.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/Geometry.h"
@@ -26,6 +27,12 @@ TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FP
     createControls();
     connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
     connect(Button1, &QPushButton::clicked, this, gui::guarded([this] { Button1Click(); }));
+    Session = new gui::EditSession(*this, *ListBoxFiles, [this] {
+        Button1Click();
+        return !CurrentFile;
+    });
+    for (QLineEdit *edit : NameEdits)
+        Session->watch(*edit);
     gui::runGuarded([this] { FormCreate(); });
 }
 
@@ -44,6 +51,7 @@ void TForm1::createControls()
     Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Save File"));
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
+    gui::pressButtonsOnReturn(*this);
 }
 
 void TForm1::FormCreate()
@@ -55,7 +63,10 @@ void TForm1::FormCreate()
 
 void TForm1::ListBoxFilesClick()
 {
+    if (!Session->mayLeave())
+        return;
     CurrentFile.reset();
+    Session->setOpenEntry(std::nullopt);
     clearEdits();
     setEditsEnabled(false);
 
@@ -68,6 +79,7 @@ void TForm1::ListBoxFilesClick()
     // A file that cannot be read whole closes with `opened` and is never written.
     const std::vector<std::string> names = opened->ReadPartyNames();
     CurrentFile = std::move(opened);
+    Session->setOpenEntry(entry);
     if (CurrentFile->Kind() == gamedata::fkCharacter) {
         NameEdits[0]->setEnabled(true);
         NameEdits[0]->setText(QString::fromStdString(Names.ToText(names[0])));
@@ -91,10 +103,24 @@ void TForm1::Button1Click()
     // Every field is made before anything is written, so a refused name writes nothing.
     // A name typed into the edit of an absent name is neither made nor written.
     std::map<int, gamedata::NameField> fields;
-    for (const int i : CurrentFile->PresentNames())
-        fields[i] = Names.ToField(NameEdits.at(static_cast<std::size_t>(i))->text().toStdString());
-    CurrentFile->WritePartyNames(fields);
+    for (const int i : CurrentFile->PresentNames()) {
+        QLineEdit *edit = NameEdits.at(static_cast<std::size_t>(i));
+        try {
+            fields[i] = Names.ToField(edit->text().toStdString());
+        } catch (...) {
+            // The name that does not fit is where the player shortens it.
+            edit->setFocus();
+            edit->selectAll();
+            throw;
+        }
+    }
+    if (!Session->writeAskingAboutBackup([&](bool withBackup) {
+            CurrentFile->WritePartyNames(fields, withBackup ? gamedata::BackupPolicy::Required
+                                                            : gamedata::BackupPolicy::Skip);
+        }))
+        return;
     CurrentFile.reset();
+    Session->setOpenEntry(std::nullopt);
     setEditsEnabled(false);
     clearEdits();
 }

@@ -16,8 +16,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace gui {
+class EditSession;
 class FileListBox;
-}
+} // namespace gui
 
 namespace namesmith {
 
@@ -42,6 +43,7 @@ private:
     gui::FileListBox *ListBoxFiles;
     std::array<QLineEdit *, gamedata::SlotCount> NameEdits; // EditChar1 to EditChar6, EditCompanion
     QPushButton *Button1;
+    gui::EditSession *Session; // unsaved changes, Ctrl+S, the backup question
 
     const std::string FProgramFolder;
     std::unique_ptr<gamedata::GameFile> CurrentFile;

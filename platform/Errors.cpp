@@ -44,6 +44,11 @@ EResNotFound::EResNotFound(const std::string &name) : Exception("Resource " + na
 
 EInvalidGraphic::EInvalidGraphic() : Exception("Bitmap image is not valid") {}
 
+EBackupFailed::EBackupFailed(const std::string &reason)
+    : Exception("No backup copy could be made (" + reason + ")"), Reason(reason)
+{
+}
+
 std::string SystemErrorText(int errorNumber)
 {
     char buffer[256] = {};

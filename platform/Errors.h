@@ -71,6 +71,13 @@ public:
     EInvalidGraphic();
 };
 
+// "No backup copy could be made (<reason>)": a save stopped before its first byte.
+class EBackupFailed : public Exception {
+public:
+    explicit EBackupFailed(const std::string &reason);
+    std::string Reason;
+};
+
 // The operating system's text for an error number.
 std::string SystemErrorText(int errorNumber);
 

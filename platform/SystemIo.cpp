@@ -87,6 +87,11 @@ int SystemIo::fchmod(int fd, mode_t mode)
     return ::fchmod(fd, mode);
 }
 
+int SystemIo::mkdir(const char *path, mode_t mode)
+{
+    return ::mkdir(path, mode);
+}
+
 int SystemIo::rename(const char *from, const char *to)
 {
     return std::rename(from, to);

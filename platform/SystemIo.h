@@ -31,6 +31,7 @@ public:
     virtual int fallocate(int fd, off_t offset, off_t length);
     virtual int ftruncate(int fd, off_t length);
     virtual int fchmod(int fd, mode_t mode);
+    virtual int mkdir(const char *path, mode_t mode);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);
 };

@@ -19,7 +19,11 @@ protected:
     TempFolder folder;
     std::unique_ptr<charsmith::TForm1> form;
 
-    void SetUp() override { takeErrors(); }
+    void SetUp() override
+    {
+        takeErrors();
+        takeQuestions();
+    }
     void TearDown() override { form.reset(); }
 
     charsmith::TForm1 &open()

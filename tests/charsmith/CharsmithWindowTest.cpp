@@ -121,7 +121,7 @@ TEST_F(CharsmithWindow, EditsSurviveSwitchingAndTheSaveWritesEveryPresentSlot)
     EXPECT_EQ(readFileBytes(path), game);
 }
 
-TEST_F(CharsmithWindow, ChoosingAFileAgainDropsUnsavedEdits)
+TEST_F(CharsmithWindow, ChoosingAFileAgainWithUnsavedEditsAsksAndDiscardDropsThem)
 {
     const Bytes game = savedGame(FirstRecord, 2);
     const std::string path = folder.write("S.GAM", game);
@@ -129,7 +129,9 @@ TEST_F(CharsmithWindow, ChoosingAFileAgainDropsUnsavedEdits)
     choose("S.GAM");
     retype(control("EditCR1"), QStringLiteral("1"));
     pickWithKeyboard(chooser(), 1);
+    answerQuestions({"Discard"});
     choose("S.GAM");
+    EXPECT_EQ(takeQuestions(), QStringList{"Save changes to \"S.GAM\"?"});
     EXPECT_EQ(control("EditCR1").text(), QString::number(game[recordAt(0) + 52]));
     save();
     EXPECT_EQ(readFileBytes(path), game);
@@ -306,6 +308,7 @@ TEST_F(CharsmithWindow, SaveAfterAnotherProgramChangedTheFileIsRefusedAndNoOther
     EXPECT_EQ(readFileBytes(path), grown);
     EXPECT_EQ(chooser().count(), 3);
     EXPECT_EQ(control("EditCR1").text(), "5");
+    answerQuestions({"Discard"});
     choose("B.GAM");
     EXPECT_EQ(chooser().count(), 5);
 }

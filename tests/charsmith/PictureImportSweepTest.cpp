@@ -91,7 +91,10 @@ protected:
             picture.LoadFromFile(path);
             charsmith::CheckPortraitSize(picture, "p.bmp");
             auto &target = *reinterpret_cast<gamedata::CharacterRecord *>(stored.data());
-            charsmith::StorePortrait(picture, palette, target);
+            // An 8-bit picture whose colours are not the palette's keeps its pixel values here.
+            charsmith::StorePortrait(
+                picture, palette,
+                charsmith::RuleWithoutAsking(picture, palette).value_or(charsmith::PixelRule::OwnValues), target);
             ++tally.accepted;
             tally.mix("ok");
         } catch (const std::exception &error) {

@@ -174,13 +174,58 @@ TEST_F(PortraitExchange, EightBitPictureWithItsOwnColoursStoresItsPixelValues)
     ASSERT_TRUE(picture.save(inFolder("grey.bmp"), "BMP"));
     open();
     choose("HERO.CHR");
+    answerQuestions({"Keep pixel values"});
     importFrom(inFolder("grey.bmp"));
-    EXPECT_EQ(shown().pixel(0, 0), qRgb(200, 200, 200));
+    EXPECT_EQ(takeQuestions(), QStringList{"The picture's colours are not the game's palette."});
+    EXPECT_EQ(shown().pixel(0, 0), paletteColour(200)); // as the game will show it
     save();
     Bytes expected = hero;
     std::fill(expected.begin() + PortraitAt, expected.end(), 200);
     expected[PortraitAt + 4 * 32 + 3] = 17;
     EXPECT_EQ(readFileBytes(heroPath), expected);
+}
+
+// What most paint programs write: 8 bits with a table of their own. Matching its colours
+// (the default) stores the nearest palette colours, shown as such before the save.
+TEST_F(PortraitExchange, EightBitPictureWithOtherColoursMatchedStoresTheNearestPaletteColours)
+{
+    QImage picture(32, 32, QImage::Format_Indexed8);
+    QList<QRgb> table{qRgb(0, 0, 0), qRgb(0xF3, 0xC3, 0xA2), qRgb(250, 1, 2)};
+    while (table.size() < 256) // a full table, or Qt writes 4 bits
+        table.append(qRgb(9, 9, 9));
+    picture.setColorTable(table);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixel(x, y, (x + y) % 3);
+    ASSERT_TRUE(picture.save(inFolder("paint.bmp"), "BMP"));
+    open();
+    choose("HERO.CHR");
+    answerQuestions({"Match colours"});
+    importFrom(inFolder("paint.bmp"));
+    EXPECT_EQ(takeQuestions(), QStringList{"The picture's colours are not the game's palette."});
+    const std::uint8_t indices[] = {32, 35, 78};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(shown().pixel(i, 0), paletteColour(indices[i])) << i;
+    save();
+    Bytes expected = hero;
+    for (std::size_t y = 0; y < 32; ++y)
+        for (std::size_t x = 0; x < 32; ++x)
+            expected[PortraitAt + 32 * y + x] = indices[(x + y) % 3];
+    EXPECT_EQ(readFileBytes(heroPath), expected);
+}
+
+// A true-colour picture shows at once as the palette colours it will be stored as.
+TEST_F(PortraitExchange, TrueColourPictureShowsItsNearestPaletteColoursBeforeTheSave)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(qRgb(250, 1, 2));
+    ASSERT_TRUE(picture.save(inFolder("red.bmp"), "BMP"));
+    open();
+    choose("HERO.CHR");
+    importFrom(inFolder("red.bmp"));
+    EXPECT_TRUE(takeQuestions().isEmpty());
+    EXPECT_EQ(shown().pixel(0, 0), paletteColour(78));
+    EXPECT_NE(shown().pixel(0, 0), qRgb(250, 1, 2));
 }
 
 TEST_F(PortraitExchange, PictureOfAnotherSizeIsRefusedAndThePortraitStays)

@@ -2,6 +2,8 @@
 #include "FailingIo.h"
 #include "GameFixtures.h"
 #include "TempFolder.h"
+#include "gamedata/GameFolder.h"
+#include "platform/Backups.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
@@ -373,4 +375,49 @@ TEST_F(GameFileTest, OpenedFileIsHeldExclusively)
     const std::string path = folder.write("S.GAM", patternedGame(200, 100));
     std::unique_ptr<GameFile> first = open(path);
     EXPECT_THROW(OpenGameFile(path), platform::EFOpenError);
+}
+
+// Before its first byte, a save copies the whole file as it then is into "backups" beside
+// it, and keeps the newest ten copies; a copy that cannot be made stops the save.
+TEST_F(GameFileTest, EachSaveFirstCopiesTheWholeFileIntoBackupsAndKeepsTheNewestTen)
+{
+    const Bytes before = patternedGame(12878, 100);
+    const std::string path = folder.write("SAVES/S.GAM", before);
+    std::vector<Bytes> saved{before};
+    for (int i = 0; i < 12; ++i) {
+        std::unique_ptr<GameFile> file = open(path);
+        file->ReadCharacterSlots(slots);
+        slots[0][60] = static_cast<std::uint8_t>(i);
+        file->WriteCharacterSlots(slots);
+        saved.push_back(readFileBytes(path));
+    }
+    const std::vector<std::string> copies = platform::BackupCopies(path);
+    ASSERT_EQ(copies.size(), 10u);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(copies[i]);
+        EXPECT_EQ(copies[i].rfind(folder.path() + "SAVES/backups/S.GAM.", 0), 0u);
+        EXPECT_EQ(readFileBytes(copies[i]), saved[i + 2]);
+    }
+    EXPECT_EQ(ListGameFiles(folder.path()), std::vector<std::string>{"SAVES/S.GAM"});
+}
+
+TEST_F(GameFileTest, ABackupThatCannotBeMadeStopsTheSaveBeforeAnyByte)
+{
+    const Bytes before = patternedGame(12878, 100);
+    const std::string path = folder.write("S.GAM", before);
+    folder.write("backups", bytesOf("a file where the folder should be"));
+    std::unique_ptr<GameFile> file = open(path);
+    file->ReadCharacterSlots(slots);
+    slots[0][60] ^= 0xFF;
+    try {
+        file->WriteCharacterSlots(slots);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::EBackupFailed &error) {
+        EXPECT_EQ(error.Message(), "No backup copy could be made (Cannot create folder \"" + folder.path() +
+                                       "backups/\". Not a directory)");
+    }
+    EXPECT_EQ(readFileBytes(path), before);
+    EXPECT_FALSE(fileExists(path + ".journal"));
+    file->WriteCharacterSlots(slots, BackupPolicy::Skip);
+    EXPECT_NE(readFileBytes(path), before);
 }

@@ -129,7 +129,7 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByte)
     slots[3][60] ^= 0xFF;
     try {
         FailingIo io(FailingIo::What::Writes, 100, ENOSPC);
-        file->WriteCharacterSlots(slots);
+        file->WriteCharacterSlots(slots, BackupPolicy::Skip);
         ADD_FAILURE() << "no error";
     } catch (const platform::EWriteError &error) {
         EXPECT_EQ(error.Message(), "Cannot write file \"" + path + "\". Its save journal could not be written (Cannot "

@@ -44,3 +44,19 @@ TEST(TypingLimit, TypingAndPastingStopAtTheLimitWhileTheProgramsTextStaysWhole)
         EXPECT_EQ(edit.text(), QString::fromLatin1(c.after));
     }
 }
+
+// After its own cut the limiter must remember the cut text, not the pasted one, or the
+// next paste over it is taken for no insertion and stays whole.
+TEST(TypingLimit, ASecondPasteInARowIsCutToo)
+{
+    QLineEdit edit;
+    gui::limitTyping(edit, 15);
+    edit.show();
+    QApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), "ABCDEFGHIJKLMNO");
+    edit.selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРС1"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), "АБВГДЕЖЗИЙКЛМНО");
+}

@@ -8,6 +8,7 @@
 #include "platform/FileStream.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -29,7 +30,11 @@ protected:
     TempFolder folder;
     std::unique_ptr<namesmith::TForm1> form;
 
-    void SetUp() override { takeErrors(); }
+    void SetUp() override
+    {
+        takeErrors();
+        takeQuestions();
+    }
 
     void open()
     {
@@ -178,12 +183,43 @@ TEST_F(NamesmithWindow, OverLongNameStopsTheSaveBeforeAnyNameIsWritten)
     EXPECT_EQ(readFileBytes(path), game);
     EXPECT_EQ(enabled(), AllEnabled);
     EXPECT_EQ(edit(2).text(), "ЫЫABCDEFGHIJKLM");
+    EXPECT_EQ(form->focusWidget(), &edit(2)); // where the player shortens it
+    EXPECT_EQ(edit(2).selectedText(), edit(2).text());
 
     retype(edit(2), QStringLiteral("ЫЫ"));
     save();
     putBytes(game, nameAt(0), bytesOf("\xD0'ABCDEFGHIJKLMN")); // 16 bytes, no zero
     putBytes(game, nameAt(2), nameField("\xD0'\xD0'"));
     EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+// The renamer shares the editor's questions and keys: a rename asks before another file
+// is picked, Save writes it first, and Ctrl+S saves.
+TEST_F(NamesmithWindow, UnsavedNamesAreAskedAboutAndCtrlSSaves)
+{
+    Bytes game = savedGame(FirstRecord, 3);
+    const std::string path = folder.write("S.GAM", game);
+    const Bytes hero = characterRecord(1, "X");
+    const std::string heroPath = folder.write("HERO.CHR", hero);
+    open();
+    choose("S.GAM");
+    choose("HERO.CHR"); // no change yet: no question
+    retype(edit(0), QStringLiteral("ZED"));
+    answerQuestions({"Save"});
+    choose("S.GAM");
+    EXPECT_EQ(takeQuestions(), QStringList{"Save changes to \"HERO.CHR\"?"});
+    Bytes renamed = hero;
+    putBytes(renamed, 16, nameField("ZED"));
+    EXPECT_EQ(readFileBytes(heroPath), renamed);
+
+    retype(edit(1), QStringLiteral("AB"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(&edit(1), Qt::Key_S, Qt::ControlModifier);
+    putBytes(game, nameAt(1), nameField("AB"));
+    EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_EQ(enabled(), std::vector<bool>(7, false));
     EXPECT_TRUE(takeErrors().isEmpty());
 }
 
@@ -195,11 +231,13 @@ TEST_F(NamesmithWindow, ChoosingAFileAgainDiscardsEditsAndASecondSaveDoesNothing
     open();
     choose("S.GAM");
     retype(edit(0), QStringLiteral("LOST"));
+    answerQuestions({"Discard", "Discard"});
     choose("S.GAM");
     EXPECT_EQ(edit(0).text(), "НЕRО0");
     retype(edit(0), QStringLiteral("LOST"));
     choose("HERO.CHR");
     choose("S.GAM");
+    EXPECT_EQ(takeQuestions(), QStringList({"Save changes to \"S.GAM\"?", "Save changes to \"S.GAM\"?"}));
     save();
     save();
     EXPECT_EQ(readFileBytes(path), game);

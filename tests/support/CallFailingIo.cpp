@@ -104,6 +104,11 @@ int CallFailingIo::fchmod(int fd, mode_t mode)
     return fails("fchmod") ? -1 : SystemIo::fchmod(fd, mode);
 }
 
+int CallFailingIo::mkdir(const char *path, mode_t mode)
+{
+    return fails("mkdir") ? -1 : SystemIo::mkdir(path, mode);
+}
+
 int CallFailingIo::rename(const char *from, const char *to)
 {
     return fails("rename") ? -1 : SystemIo::rename(from, to);

@@ -35,6 +35,7 @@ public:
     int fallocate(int fd, off_t offset, off_t length) override;
     int ftruncate(int fd, off_t length) override;
     int fchmod(int fd, mode_t mode) override;
+    int mkdir(const char *path, mode_t mode) override;
     int rename(const char *from, const char *to) override;
     int unlink(const char *path) override;
 

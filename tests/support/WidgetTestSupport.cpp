@@ -1,6 +1,7 @@
 #include "WidgetTestSupport.h"
 
 #include "gui/ErrorBox.h"
+#include "gui/Question.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,41 @@ QStringList &errors()
 QStringList takeErrors()
 {
     return std::exchange(errors(), {});
+}
+
+namespace {
+struct Questions {
+    QStringList asked;
+    QStringList answers; // the captions to choose, in order
+};
+Questions &questions()
+{
+    static Questions state;
+    return state;
+}
+
+// Chooses the next queued answer; a question nobody expected fails the test and is cancelled.
+int answerQuestion(const gui::Question &question)
+{
+    questions().asked.append(question.text);
+    const QString answer = questions().answers.isEmpty() ? QString() : questions().answers.takeFirst();
+    const int index = static_cast<int>(question.answers.indexOf(answer));
+    if (index >= 0)
+        return index;
+    ADD_FAILURE() << "unexpected question: " << question.text.toStdString();
+    return question.cancelAnswer < 0 ? question.defaultAnswer : question.cancelAnswer;
+}
+} // namespace
+
+void answerQuestions(const QStringList &answers)
+{
+    questions().answers = answers;
+}
+
+QStringList takeQuestions()
+{
+    questions().answers.clear();
+    return std::exchange(questions().asked, {});
 }
 
 void clickEntry(QListWidget &list, const QString &text)
@@ -84,6 +120,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral(SMITH_APP_NAME));
     gui::setErrorSink([](const QString &message) { errors().append(message); });
+    gui::setQuestionAnswerer(answerQuestion);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,11 @@ class QWidget;
 
 // Messages the error box received since the last takeErrors().
 QStringList takeErrors();
+// The answers (button captions) the next questions get, in order. A question without a
+// queued answer fails the test and is cancelled.
+void answerQuestions(const QStringList &answers);
+// The questions asked since the last takeQuestions(); forgets answers not used.
+QStringList takeQuestions();
 
 // Clicks the list entry whose text is `text` (fails the test when there is none).
 void clickEntry(QListWidget &list, const QString &text);
