@@ -49,7 +49,7 @@ void FileListBox::selectEntry(const std::optional<std::string> &path)
 void FileListBox::selectionMoved()
 {
     m_movedSincePress = true;
-    if (m_userInput > 0 && !selectedItems().isEmpty())
+    if (m_userInput > 0 && !m_buttonDown && !selectedItems().isEmpty())
         emit userChose();
 }
 
@@ -68,7 +68,16 @@ void FileListBox::keyPressEvent(QKeyEvent *event)
 void FileListBox::mousePressEvent(QMouseEvent *event)
 {
     m_movedSincePress = false;
+    m_buttonDown = event->button() == Qt::LeftButton;
     asUserInput([&] { QListWidget::mousePressEvent(event); });
+}
+
+// The second press of a double click is a press like any other: the item view would
+// otherwise skip it when it lands where the first one did, even after the program moved
+// the selection away in between (a cancelled question puts it back on the open file).
+void FileListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
 }
 
 void FileListBox::mouseMoveEvent(QMouseEvent *event)
@@ -79,9 +88,14 @@ void FileListBox::mouseMoveEvent(QMouseEvent *event)
 void FileListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     asUserInput([&] { QListWidget::mouseReleaseEvent(event); });
-    // A click on the entry that was already selected is a choice too.
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_buttonDown = false;
+    // What the press and any drag selected is chosen once the button is up, so that the
+    // handler (and any question it asks) never runs while the list holds the mouse. A
+    // click on the entry that was already selected is a choice too.
     const QListWidgetItem *released = itemAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && !m_movedSincePress && released && released->isSelected())
+    if (m_movedSincePress ? !selectedItems().isEmpty() : released && released->isSelected())
         emit userChose();
 }
 

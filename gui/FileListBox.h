@@ -24,13 +24,15 @@ public:
 
 signals:
     // Once for each choice of the user: every change of the selection the user makes (a
-    // click, a drag, the keyboard's arrows, Home, End, Page Up and Down, a typed letter),
-    // and a click on the entry already selected. Never for the program's own changes.
+    // click or a drag, once the button is up; the keyboard's arrows, Home, End, Page Up
+    // and Down, a typed letter), and a click on the entry already selected. Never for the
+    // program's own changes.
     void userChose();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override;
@@ -42,6 +44,7 @@ private:
 
     int m_userInput = 0;            // inside the handling of the user's input
     bool m_movedSincePress = false; // the selection changed since the last mouse press
+    bool m_buttonDown = false;      // the left button went down in the list and is not up yet
 };
 
 } // namespace gui

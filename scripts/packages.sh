@@ -20,4 +20,4 @@ install_missing_packages() {
 # What building, testing and running the programs needs.
 SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 # What the real-X11 tests drive the windows with.
-SMITH_X11_TEST_PACKAGES=(xvfb xauth xdotool)
+SMITH_X11_TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils xclip)

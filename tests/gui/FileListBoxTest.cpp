@@ -81,9 +81,27 @@ TEST_F(FileListBoxTest, DraggingToAnotherEntryChoosesItAndCtrlClickKeepsTheSelec
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centreOf(2));
     EXPECT_EQ(list.selectedEntry(), "C.GAM");
     const int afterDrag = chose->count();
-    EXPECT_GE(afterDrag, 2); // the press on A.CHR, then each entry the drag reached
+    EXPECT_EQ(afterDrag, 1); // once, where the drag ends, when the button is up
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(2));
     EXPECT_EQ(list.selectedEntry(), "C.GAM");
     EXPECT_EQ(chose->count(), afterDrag + 1);
+}
+
+// A player clicks an entry, the window puts the selection back (a cancelled question),
+// and the player clicks the same entry again at once: the second click is a double
+// click for Qt, and must choose the entry all the same.
+TEST_F(FileListBoxTest, AQuickSecondClickAfterTheProgramMovedTheSelectionChoosesAgain)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(1));
+    ASSERT_EQ(chose->count(), 1);
+    list.selectEntry("A.CHR");
+    EXPECT_EQ(chose->count(), 1);
+    const QPoint at = centreOf(1);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &second);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(list.selectedEntry(), list.item(1)->text().toStdString());
+    EXPECT_GE(chose->count(), 2);
 }

@@ -34,18 +34,22 @@ expect() { # name command...: the condition must come true within ten seconds
   shift
   if wait_until 10 "$@"; then pass "$name"; else fail "$name"; fi
 }
-# Typing characters outside the keyboard map makes xdotool change the map for each one,
-# and a busy program may read a key under the map before: such a step is tried again.
-expect_after_typing() { # name action check...
-  local name=$1 action=$2
-  shift 2
-  for attempt in 1 2 3; do
-    "$action"
-    if wait_until 10 "$@"; then pass "$name"; return; fi
-    echo "       (attempt $attempt did not give it)"
-  done
-  fail "$name"
+# Characters outside the keyboard map would make xdotool change the map for each one, and
+# a busy program may read a key under the map of the next one. The Cyrillic letters the
+# suite types get keys of their own, once, on keycodes the map leaves empty.
+map_cyrillic_keys() {
+  local pairs=("Cyrillic_yeru Cyrillic_YERU" "Cyrillic_zhe Cyrillic_ZHE" "Cyrillic_be Cyrillic_BE"
+               "Cyrillic_o Cyrillic_O" "Cyrillic_er Cyrillic_ER" "Cyrillic_i Cyrillic_I" "Cyrillic_es Cyrillic_ES")
+  local free=($(xmodmap -pke | awk 'NF == 3 { print $2 }'))
+  [ "${#free[@]}" -gt "${#pairs[@]}" ] || { fail "the keyboard map has keys to spare"; exit 1; }
+  local i
+  for i in "${!pairs[@]}"; do xmodmap -e "keycode ${free[$i]} = ${pairs[$i]}"; done
 }
+# The text the next paste brings: the clipboard is owned by xclip, which serves it.
+set_clipboard() { printf '%s' "$1" | xclip -selection clipboard -i; }
+question_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+question_shown() { [ -n "$(question_window "$1")" ]; }
+no_question() { ! question_shown "$1"; }
 
 held() { ! flock -n "$folder/$1" true; }        # the program holds the file open
 free() { flock -n "$folder/$1" true; }
@@ -88,6 +92,7 @@ launch() { # program
 }
 
 wait_until 30 xdotool getdisplaygeometry || { fail "the X server answers"; exit 1; }
+map_cyrillic_keys
 
 echo "Charsmith"
 start charsmith "Charsmith by Velmar v.1.2.2"
@@ -113,17 +118,15 @@ expect "Delete in a value edit: 255 becomes 55 on the disk, nothing else changes
   same_files "$folder/GAME1.GAM" "$work/expected.GAM"
 
 # A name typed in Cyrillic and Latin: Ы takes two bytes in the game's encoding.
-type_hero_name() {
-  click 60 "$(row_y 2)"
-  wait_until 10 held GAME1.GAM
-  click 476 62
-  press_key ctrl+a
-  xdotool type --delay 30 'Ыжik'
-  click 476 568
-  wait_until 10 free GAME1.GAM
-}
-expect_after_typing "a typed Cyrillic and Latin name is stored in the game's encoding" type_hero_name \
+click 60 "$(row_y 2)"
+expect "GAME1 opens again" held GAME1.GAM
+click 476 62
+press_key ctrl+a
+xdotool type --delay 30 'Ыжik'
+click 476 568
+expect "a typed Cyrillic and Latin name is stored in the game's encoding" \
   bytes_are GAME1.GAM $((64 + 16)) 16 d027d5696b0000000000000000000000
+expect "... and the save closes the file" free GAME1.GAM
 
 # The picture export's dialog: a name and Return.
 click 60 "$(row_y 3)"
@@ -136,21 +139,47 @@ xdotool type --delay 30 face
 press_key Return
 expect "Return in the dialog exports the 2102-byte portrait" [ "$(stat -c %s "$folder/face.bmp")" = 2102 ]
 
+# An unsaved value in GAME2 (EditCR1 of its first record, at 64 + 52): picking GAME1 asks
+# first; Escape cancels, and GAME2 stays open with the edit, which Ctrl+S then saves.
+expect "... and the dialog is gone" no_question "Save As.*"
+click 456 102
+press_key End BackSpace BackSpace BackSpace 4 # Ctrl+A is a control character the value edits swallow
+click 60 "$(row_y 2)"
+expect "picking GAME1 with an unsaved edit asks first" question_shown Charsmith
+xdotool windowfocus --sync "$(question_window Charsmith)" # no window manager gives it the focus
+press_key Escape
+expect "Escape in the question cancels it" no_question Charsmith
+expect "... GAME2 stays open" held GAME2.GAM
+expect "... GAME1 is not opened" free GAME1.GAM
+xdotool windowfocus --sync "$window"
+press_key ctrl+s
+expect "Ctrl+S saves the edit" bytes_are GAME2.GAM $((64 + 52)) 1 04
+expect "... and closes the file" free GAME2.GAM
+
+# Two pastes in a row into the name, the second over the first through the context menu:
+# each is cut to the 15 characters the name edit takes.
+click 60 "$(row_y 2)"
+expect "GAME1 opens" held GAME1.GAM
+click 476 62
+set_clipboard ABCDEFGHIJKLMNOPQRS
+press_key ctrl+a ctrl+v
+set_clipboard 1234567890ABCDEFGHI
+press_key ctrl+a Menu p ctrl+s
+expect "a second paste is cut to 15 characters too" \
+  bytes_are GAME1.GAM $((64 + 16)) 16 31323334353637383930414243444500
+expect "... and Ctrl+S closes the file" free GAME1.GAM
+
 echo "Namesmith"
 start namesmith "Namesmith by Velmar"
 expect "the title is the caption alone" [ "$(xdotool getwindowname "$window")" = "Namesmith by Velmar" ]
 drag_from_row_to_row 2 3
 expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
-type_first_name() {
-  click 60 "$(row_y 3)"
-  wait_until 10 held GAME2.GAM
-  click 460 22
-  press_key ctrl+a
-  xdotool type --delay 30 'Борис'
-  click 460 304
-  wait_until 10 free GAME2.GAM
-}
-expect_after_typing "the first name is saved as БОРИС in the game's encoding, and the file closed" type_first_name \
+click 460 22
+press_key ctrl+a
+xdotool type --delay 30 'Борис'
+click 460 304
+expect "the first name is saved as БОРИС in the game's encoding" \
   bytes_are GAME2.GAM $((64 + 16)) 16 ce4f50c8430000000000000000000000
+expect "... and the save closes the file" free GAME2.GAM
 
 exit "$failed"
