@@ -16,7 +16,7 @@ trap cleanup EXIT
 failed=0
 
 pass() { echo "ok     $1"; }
-fail() { echo "FAILED $1"; failed=1; }
+fail() { echo "FAILED $1${seen:+ (the file holds $seen)}"; failed=1; }
 
 # Runs the command until it succeeds, for at most `seconds` (the machine may be busy).
 wait_until() {
@@ -32,19 +32,13 @@ wait_until() {
 expect() { # name command...: the condition must come true within ten seconds
   local name=$1
   shift
+  seen=
   if wait_until 10 "$@"; then pass "$name"; else fail "$name"; fi
 }
-# Characters outside the keyboard map would make xdotool change the map for each one, and
-# a busy program may read a key under the map of the next one. The Cyrillic letters the
-# suite types get keys of their own, once, on keycodes the map leaves empty.
-map_cyrillic_keys() {
-  local pairs=("Cyrillic_yeru Cyrillic_YERU" "Cyrillic_zhe Cyrillic_ZHE" "Cyrillic_be Cyrillic_BE"
-               "Cyrillic_o Cyrillic_O" "Cyrillic_er Cyrillic_ER" "Cyrillic_i Cyrillic_I" "Cyrillic_es Cyrillic_ES")
-  local free=($(xmodmap -pke | awk 'NF == 3 { print $2 }'))
-  [ "${#free[@]}" -gt "${#pairs[@]}" ] || { fail "the keyboard map has keys to spare"; exit 1; }
-  local i
-  for i in "${!pairs[@]}"; do xmodmap -e "keycode ${free[$i]} = ${pairs[$i]}"; done
-}
+# xdotool types a letter outside the keyboard map by binding it to a spare key for a
+# moment; on a busy machine the program reads some of those keys under another map and
+# drops the letter (5 of 8 runs under load lost one, even with the letters bound once
+# beforehand). Cyrillic letters therefore come in by a paste, Latin ones by keys.
 # The text the next paste brings: the clipboard is owned by xclip, which serves it.
 set_clipboard() { printf '%s' "$1" | xclip -selection clipboard -i; }
 question_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
@@ -54,7 +48,7 @@ no_question() { ! question_shown "$1"; }
 held() { ! flock -n "$folder/$1" true; }        # the program holds the file open
 free() { flock -n "$folder/$1" true; }
 bytes_at() { od -An -tx1 -v -j "$2" -N "$3" "$folder/$1" | tr -d ' \n'; }
-bytes_are() { [ "$(bytes_at "$1" "$2" "$3")" = "$4" ]; }
+bytes_are() { seen=$(bytes_at "$1" "$2" "$3"); [ "$seen" = "$4" ]; }
 same_files() { cmp -s "$1" "$2"; }
 
 # Design units to window pixels at 100 %: one unit is 2/3 of a pixel.
@@ -92,7 +86,9 @@ launch() { # program
 }
 
 wait_until 30 xdotool getdisplaygeometry || { fail "the X server answers"; exit 1; }
-map_cyrillic_keys
+# A key held down repeats: on a busy machine xdotool may hold one long enough between its
+# press and its release to type a letter twice.
+xset r off
 
 echo "Charsmith"
 start charsmith "Charsmith by Velmar v.1.2.2"
@@ -122,9 +118,11 @@ click 60 "$(row_y 2)"
 expect "GAME1 opens again" held GAME1.GAM
 click 476 62
 press_key ctrl+a
-xdotool type --delay 30 'Ыжik'
+set_clipboard 'Ыж'
+press_key ctrl+v
+xdotool type --delay 30 ik
 click 476 568
-expect "a typed Cyrillic and Latin name is stored in the game's encoding" \
+expect "a Cyrillic (pasted) and Latin (typed) name is stored in the game's encoding" \
   bytes_are GAME1.GAM $((64 + 16)) 16 d027d5696b0000000000000000000000
 expect "... and the save closes the file" free GAME1.GAM
 
@@ -176,9 +174,10 @@ drag_from_row_to_row 2 3
 expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
 click 460 22
 press_key ctrl+a
-xdotool type --delay 30 'Борис'
+set_clipboard 'Борис'
+press_key ctrl+v
 click 460 304
-expect "the first name is saved as БОРИС in the game's encoding" \
+expect "the first name, pasted as Борис, is saved as БОРИС in the game's encoding" \
   bytes_are GAME2.GAM $((64 + 16)) 16 ce4f50c8430000000000000000000000
 expect "... and the save closes the file" free GAME2.GAM
 
