@@ -53,6 +53,10 @@ free() { flock -n "$folder/$1" true; }
 bytes_at() { od -An -tx1 -v -j "$2" -N "$3" "$folder/$1" | tr -d ' \n'; }
 bytes_are() { seen=$(bytes_at "$1" "$2" "$3"); [ "$seen" = "$4" ]; }
 same_files() { cmp -s "$1" "$2"; }
+# Conditions are functions, asked again at each try: "$(...)" in expect's arguments would be
+# read once, before the program had done anything.
+size_is() { [ "$(stat -c %s "$folder/$1" 2>/dev/null)" = "$2" ]; }
+titled() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
 
 # Design units to window pixels at 100 %: one unit is 2/3 of a pixel.
 px() { echo $(( ($1 * 2 + 1) / 3 )); }
@@ -95,7 +99,7 @@ xset r off
 
 echo "Charsmith"
 start charsmith "Charsmith by Velmar v.1.2.2"
-expect "the title is the caption alone" [ "$(xdotool getwindowname "$window")" = "Charsmith by Velmar v.1.2.2" ]
+expect "the title is the caption alone" titled "Charsmith by Velmar v.1.2.2"
 
 # Files: PARTY/ALRIK.CHR, mirra.chr, GAME1.GAM, GAME2.GAM. Saved games: records from 64.
 drag_from_row_to_row 2 3
@@ -138,8 +142,7 @@ expect "the export dialog is titled by itself" dialog_titled_alone
 xdotool windowfocus --sync "$(question_window 'Save As.*')" # the shown one; Qt keeps hidden ones too
 xdotool type --delay 30 face
 press_key Return
-expect "Return in the dialog exports the 2102-byte portrait" [ "$(stat -c %s "$folder/face.bmp")" = 2102 ]
-[ -e "$folder/face.bmp" ] || echo "       (the folder holds: $(ls "$folder" | tr '\n' ' '))"
+expect "Return in the dialog exports the 2102-byte portrait" size_is face.bmp 2102
 
 # An unsaved value in GAME2 (EditCR1 of its first record, at 64 + 52): picking GAME1 asks
 # first; Escape cancels, and GAME2 stays open with the edit, which Ctrl+S then saves.
@@ -173,7 +176,7 @@ expect "... and Ctrl+S closes the file" free GAME1.GAM
 
 echo "Namesmith"
 start namesmith "Namesmith by Velmar"
-expect "the title is the caption alone" [ "$(xdotool getwindowname "$window")" = "Namesmith by Velmar" ]
+expect "the title is the caption alone" titled "Namesmith by Velmar"
 drag_from_row_to_row 2 3
 expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
 click 460 22
