@@ -1,24 +1,45 @@
 #pragma once
-// The start of both programs: the application, its one window, the message loop.
+// The start of both programs: the command line, the application, its one window, the
+// message loop.
+#include "gui/FileListBox.h"
+#include "gui/StartFolder.h"
 #include "gui/WindowSetup.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <csignal>
+#include <cstdio>
 
 namespace gui {
 
-// Runs the program whose main window is `Window`, titled `name` in its error boxes.
-template <typename Window> int runApplication(int argc, char *argv[], const QString &name)
+// The exit status of a command line that cannot be used.
+constexpr int UsageError = 2;
+
+// Reads the command line (--help, --version, a game folder or file); nothing when the
+// program is to end at once, with `status`.
+std::optional<StartFolder> readCommandLine(const QString &summary, GameFilesTest holdsGameFiles, int &status);
+
+// Runs the program whose main window is `Window`, titled `name` in its error boxes, on
+// the game folder its command line names (see StartFolder.h).
+template <typename Window>
+int runApplication(int argc, char *argv[], const QString &name, const QString &summary, GameFilesTest holdsGameFiles)
 {
     // A standard output that went away must fail a write, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
     QApplication application(argc, argv);
     // Only the name: a display name would be added to every window title on X11.
     QApplication::setApplicationName(name);
-    Window Form1;
+    int status = 0;
+    const std::optional<StartFolder> start = readCommandLine(summary, holdsGameFiles, status);
+    if (!start)
+        return status;
+    Window Form1(start->folder);
     Form1.show();
     centreOnScreen(Form1);
+    if (start->entry)
+        Form1.template findChild<FileListBox *>(QStringLiteral("ListBoxFiles"))->chooseEntry(*start->entry);
     return QApplication::exec();
 }
 

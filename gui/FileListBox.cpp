@@ -46,6 +46,13 @@ void FileListBox::selectEntry(const std::optional<std::string> &path)
         }
 }
 
+void FileListBox::chooseEntry(const std::string &path)
+{
+    selectEntry(path);
+    if (selectedEntry() == path)
+        emit userChose();
+}
+
 void FileListBox::selectionMoved()
 {
     m_movedSincePress = true;

@@ -21,6 +21,9 @@ public:
     // Selects the entry of `path` (none when there is no such entry), as the program's own
     // change: userChose is not sent.
     void selectEntry(const std::optional<std::string> &path);
+    // Selects the entry of `path` and sends userChose, as the user's own choice would: a
+    // file named on the command line. Nothing happens when there is no such entry.
+    void chooseEntry(const std::string &path);
 
 signals:
     // Once for each choice of the user: every change of the selection the user makes (a

@@ -1,7 +1,12 @@
+#include "gamedata/GameFolder.h"
 #include "gui/Application.h"
 #include "namesmith/Unit1.h"
 
 int main(int argc, char *argv[])
 {
-    return gui::runApplication<namesmith::TForm1>(argc, argv, QStringLiteral("Namesmith"));
+    return gui::runApplication<namesmith::TForm1>(
+        argc, argv, QStringLiteral("Namesmith"),
+        QStringLiteral("Renames the party of an old DOS role-playing game's saved games (*.GAM) and character "
+                       "files (*.CHR)."),
+        gamedata::HoldsGameFiles);
 }

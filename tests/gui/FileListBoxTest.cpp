@@ -105,3 +105,13 @@ TEST_F(FileListBoxTest, AQuickSecondClickAfterTheProgramMovedTheSelectionChooses
     EXPECT_EQ(list.selectedEntry(), list.item(1)->text().toStdString());
     EXPECT_GE(chose->count(), 2);
 }
+
+// A file named on the command line is chosen as the user's click would choose it.
+TEST_F(FileListBoxTest, ChoosingAnEntryForTheUserSelectsItAndSaysSoOnce)
+{
+    list.chooseEntry("SUB/B.GAM");
+    EXPECT_EQ(list.selectedEntry(), "SUB/B.GAM");
+    EXPECT_EQ(chose->count(), 1);
+    list.chooseEntry("NONE.GAM");
+    EXPECT_EQ(chose->count(), 1);
+}

@@ -1,0 +1,44 @@
+#include "gui/Application.h"
+
+namespace gui {
+
+std::optional<StartFolder> readCommandLine(const QString &summary, GameFilesTest holdsGameFiles, int &status)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(SMITH_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("GAME_FOLDER|GAME_FILE"),
+                                 QStringLiteral("The game folder to list, or a game file (*.CHR, *.GAM) to open. "
+                                                "Without it: the program's own folder when it holds game files, "
+                                                "else the game folder used last."),
+                                 QStringLiteral("[GAME_FOLDER | GAME_FILE]"));
+    status = 0;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        status = UsageError;
+        return std::nullopt;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()), SMITH_VERSION);
+        return std::nullopt;
+    }
+    const StartChoice choice =
+        chooseStartFolder(parser.positionalArguments(), platform::ProgramFolder(), rememberedGameFolder(), holdsGameFiles);
+    if (!choice.start) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                     qPrintable(choice.error));
+        status = UsageError;
+        return std::nullopt;
+    }
+    if (choice.start->fromArgument)
+        rememberGameFolder(choice.start->folder);
+    return choice.start;
+}
+
+} // namespace gui

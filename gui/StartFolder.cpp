@@ -1,0 +1,76 @@
+#include "gui/StartFolder.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace gui {
+
+namespace {
+
+constexpr const char *FolderKey = "gameFolder";
+
+std::string withSeparator(const QString &folder)
+{
+    std::string path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).toStdString();
+    if (path.empty() || path.back() != platform::PathDelim)
+        path += platform::PathDelim;
+    return path;
+}
+
+bool isGameFileName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".CHR"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".GAM"), Qt::CaseInsensitive);
+}
+
+StartChoice fromArgument(const QString &argument)
+{
+    const QFileInfo info(argument);
+    if (!info.exists())
+        return {std::nullopt, QStringLiteral("No such folder or file: %1").arg(argument)};
+    if (!info.isReadable())
+        return {std::nullopt, QStringLiteral("Cannot read %1").arg(argument)};
+    if (info.isDir())
+        return {StartFolder{withSeparator(argument), std::nullopt, true}, {}};
+    if (!info.isFile() || !isGameFileName(info.fileName()))
+        return {std::nullopt, QStringLiteral("Not a game folder nor a game file (*.CHR, *.GAM): %1").arg(argument)};
+    return {StartFolder{withSeparator(info.absolutePath()), QFile::encodeName(info.fileName()).toStdString(), true},
+            {}};
+}
+
+} // namespace
+
+StartChoice chooseStartFolder(const QStringList &arguments, const std::string &programFolder,
+                              const std::optional<std::string> &remembered, GameFilesTest holdsGameFiles)
+{
+    if (arguments.size() > 1)
+        return {std::nullopt, QStringLiteral("One game folder or game file at most")};
+    if (!arguments.isEmpty())
+        return fromArgument(arguments.first());
+    if (!holdsGameFiles(programFolder) && remembered && QFileInfo(QFile::decodeName(remembered->c_str())).isDir())
+        return {StartFolder{withSeparator(QFile::decodeName(remembered->c_str())), std::nullopt, false}, {}};
+    return {StartFolder{programFolder, std::nullopt, false}, {}};
+}
+
+// The settings live in ~/.config/<Program>/<Program>.conf on Linux, one file per program.
+std::optional<std::string> rememberedGameFolder()
+{
+    const QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    const QByteArray folder = settings.value(QLatin1String(FolderKey)).toByteArray();
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder.toStdString();
+}
+
+void rememberGameFolder(const std::string &folder)
+{
+    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    settings.setValue(QLatin1String(FolderKey), QByteArray::fromStdString(folder));
+}
+
+} // namespace gui

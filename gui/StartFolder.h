@@ -1,0 +1,36 @@
+#pragma once
+// Which game folder a program lists when it starts, and which game file it opens:
+//   charsmith [GAME_FOLDER | GAME_FILE]
+// A folder is listed as the program's own folder is; a game file's folder is listed and
+// the file opened. Without an argument: the program's own folder when it holds game files,
+// else the game folder used last (while it still is a folder), else the program's folder.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace gui {
+
+struct StartFolder {
+    std::string folder;                // ends with the separator
+    std::optional<std::string> entry;  // the list entry to open, for a game file given
+    bool fromArgument = false;         // named by the user, so it is remembered
+};
+
+struct StartChoice {
+    std::optional<StartFolder> start;
+    QString error; // why the argument cannot be used, when there is no start
+};
+
+// `arguments` are the positional ones (none or one); `remembered` the folder used last;
+// `holdsGameFiles` tells whether a folder's listing has any game file.
+using GameFilesTest = bool (*)(const std::string &folder);
+StartChoice chooseStartFolder(const QStringList &arguments, const std::string &programFolder,
+                              const std::optional<std::string> &remembered, GameFilesTest holdsGameFiles);
+
+// The game folder used last, remembered per user in the platform's usual place.
+std::optional<std::string> rememberedGameFolder();
+void rememberGameFolder(const std::string &folder);
+
+} // namespace gui
