@@ -9,6 +9,7 @@
 #include "gui/EditSession.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
+#include "gui/FolderOpener.h"
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
 #include "gui/Question.h"
@@ -55,7 +56,7 @@ std::string fileSystemName(const QString &path)
 TForm1::TForm1(std::string programFolder, QWidget *parent)
     : QWidget(parent), OpenDialog1(gui::FileDialog::Kind::Open, PictureFilter, QString(), this),
       SaveDialog1(gui::FileDialog::Kind::Save, PictureFilter, QStringLiteral("bmp"), this),
-      FProgramFolder(std::move(programFolder))
+      FGameFolder(std::move(programFolder))
 {
     gui::setUpMainWindow(*this, QStringLiteral("Charsmith by Velmar v.1.2.2"), ClientSize);
     createControls();
@@ -112,28 +113,46 @@ void TForm1::connectHandlers()
     Session->watch(*EditName);
     for (QLineEdit *edit : ValueEdits)
         Session->watch(*edit);
+    Opener = new gui::FolderOpener(*this, *ListBoxFiles, [this] { return leaveFile(); },
+                                   [this](const std::string &folder) {
+                                       FGameFolder = folder;
+                                       listGameFolder();
+                                   });
 }
 
 void TForm1::FormCreate()
 {
-    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QFile::decodeName(FProgramFolder.c_str());
     Names = gamedata::NameCodec::LoadFromResources();
-    platform::SetCurrentDir(FProgramFolder);
-    ListBoxFiles->setEntries(gamedata::ListGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
+    listGameFolder();
     AvatarPalette = LoadPaletteFromResource("AVATAR");
 }
 
-void TForm1::ListBoxFilesClick()
+void TForm1::listGameFolder()
+{
+    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QFile::decodeName(FGameFolder.c_str());
+    platform::SetCurrentDir(FGameFolder);
+    ListBoxFiles->setEntries(gamedata::ListGameFiles(FGameFolder), gui::unitsToPixels(ListItemHeight));
+    Opener->setFolder(FGameFolder);
+}
+
+bool TForm1::leaveFile()
 {
     if (!Session->mayLeave())
-        return;
+        return false;
     CurrentFile.reset();
     Session->setOpenEntry(std::nullopt);
     ClearCharacter();
     CBCharName->clear();
+    return true;
+}
+
+void TForm1::ListBoxFilesClick()
+{
+    if (!leaveFile())
+        return;
 
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
-    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FProgramFolder + *entry) : nullptr;
+    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FGameFolder + *entry) : nullptr;
     if (!opened)
         return;
     if (opened->RecoveredUnfinishedSave())
@@ -233,14 +252,14 @@ void TForm1::EditKeyPressValue(QObject *, QChar &key)
 
 void TForm1::ButtonSaveAvatarClick()
 {
-    const RestoreCurrentDir restore(FProgramFolder);
+    const RestoreCurrentDir restore(FGameFolder);
     if (const std::optional<std::string> path = pickPictureFile(SaveDialog1))
         Avatar.SaveToFile(*path);
 }
 
 void TForm1::ButtonLoadAvatarClick()
 {
-    const RestoreCurrentDir restore(FProgramFolder);
+    const RestoreCurrentDir restore(FGameFolder);
     const std::optional<std::string> path = pickPictureFile(OpenDialog1);
     if (!path)
         return;

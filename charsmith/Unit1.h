@@ -25,6 +25,7 @@ class QPushButton;
 namespace gui {
 class EditSession;
 class FileListBox;
+class FolderOpener;
 class PictureView;
 } // namespace gui
 
@@ -60,6 +61,10 @@ private:
     void createControls();
     void connectHandlers();
     void showPicture();
+    void listGameFolder();
+    // Closes the open file and empties the window, after asking about unsaved edits;
+    // false when the player stays on the file.
+    bool leaveFile();
     // How the imported `picture` is to be stored: asks when its colours are not the palette's.
     PixelRule ruleFor(const gui::Bitmap &picture);
     // The picture file picked in `dialog`, or nothing when no picture is shown or the dialog
@@ -78,8 +83,9 @@ private:
     gui::FileDialog OpenDialog1;
     gui::FileDialog SaveDialog1;
     gui::EditSession *Session; // unsaved changes, Ctrl+S, the backup question
+    gui::FolderOpener *Opener; // Ctrl+O, the list's menu, drops
 
-    const std::string FProgramFolder;
+    std::string FGameFolder; // the folder listed, the current directory
     std::unique_ptr<gamedata::GameFile> CurrentFile;
     gamedata::TFileKind FileKind = gamedata::fkNone; // the kind of the file opened last
     std::int32_t CurrentSlot = 0;

@@ -46,8 +46,10 @@ std::optional<QString> FileDialog::runQtDialog() const
 {
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(m_kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtNameFilter(m_filter));
+    dialog.setFileMode(m_kind == Kind::Folder ? QFileDialog::Directory : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ShowDirsOnly, m_kind == Kind::Folder);
+    if (!m_filter.isEmpty())
+        dialog.setNameFilter(qtNameFilter(m_filter));
     dialog.setDefaultSuffix(m_defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(FileName.isEmpty() ? InitialDir : QFileInfo(FileName).absolutePath());

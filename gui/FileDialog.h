@@ -12,11 +12,11 @@ namespace gui {
 
 class FileDialog {
 public:
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Folder };
 
     // `filter` as "description|pattern"; `defaultSuffix` is appended to a typed name
     // without one. Saving never asks before replacing a file; opening accepts a name
-    // that does not exist.
+    // that does not exist. A folder dialog shows and chooses folders only.
     FileDialog(Kind kind, const QString &filter, const QString &defaultSuffix, QWidget *parent);
 
     // Runs the dialog; true when the user accepted, FileName then holding the choice.

@@ -14,20 +14,6 @@ namespace {
 
 constexpr const char *FolderKey = "gameFolder";
 
-std::string withSeparator(const QString &folder)
-{
-    std::string path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).toStdString();
-    if (path.empty() || path.back() != platform::PathDelim)
-        path += platform::PathDelim;
-    return path;
-}
-
-bool isGameFileName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".CHR"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".GAM"), Qt::CaseInsensitive);
-}
-
 StartChoice fromArgument(const QString &argument)
 {
     const QFileInfo info(argument);
@@ -36,14 +22,28 @@ StartChoice fromArgument(const QString &argument)
     if (!info.isReadable())
         return {std::nullopt, QStringLiteral("Cannot read %1").arg(argument)};
     if (info.isDir())
-        return {StartFolder{withSeparator(argument), std::nullopt, true}, {}};
+        return {StartFolder{folderPath(argument), std::nullopt, true}, {}};
     if (!info.isFile() || !isGameFileName(info.fileName()))
         return {std::nullopt, QStringLiteral("Not a game folder nor a game file (*.CHR, *.GAM): %1").arg(argument)};
-    return {StartFolder{withSeparator(info.absolutePath()), QFile::encodeName(info.fileName()).toStdString(), true},
+    return {StartFolder{folderPath(info.absolutePath()), QFile::encodeName(info.fileName()).toStdString(), true},
             {}};
 }
 
 } // namespace
+
+bool isGameFileName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".CHR"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".GAM"), Qt::CaseInsensitive);
+}
+
+std::string folderPath(const QString &folder)
+{
+    std::string path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).toStdString();
+    if (path.empty() || path.back() != platform::PathDelim)
+        path += platform::PathDelim;
+    return path;
+}
 
 StartChoice chooseStartFolder(const QStringList &arguments, const std::string &programFolder,
                               const std::optional<std::string> &remembered, GameFilesTest holdsGameFiles)
@@ -53,7 +53,7 @@ StartChoice chooseStartFolder(const QStringList &arguments, const std::string &p
     if (!arguments.isEmpty())
         return fromArgument(arguments.first());
     if (!holdsGameFiles(programFolder) && remembered && QFileInfo(QFile::decodeName(remembered->c_str())).isDir())
-        return {StartFolder{withSeparator(QFile::decodeName(remembered->c_str())), std::nullopt, false}, {}};
+        return {StartFolder{folderPath(QFile::decodeName(remembered->c_str())), std::nullopt, false}, {}};
     return {StartFolder{programFolder, std::nullopt, false}, {}};
 }
 

@@ -23,6 +23,11 @@ struct StartChoice {
     QString error; // why the argument cannot be used, when there is no start
 };
 
+// A folder as the windows take it: absolute, lexically clean, ending with the separator.
+std::string folderPath(const QString &folder);
+// Whether a file of this name is a game file: *.CHR or *.GAM, without regard to case.
+bool isGameFileName(const QString &name);
+
 // `arguments` are the positional ones (none or one); `remembered` the folder used last;
 // `holdsGameFiles` tells whether a folder's listing has any game file.
 using GameFilesTest = bool (*)(const std::string &folder);

@@ -6,6 +6,7 @@
 #include "gui/EditSession.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
+#include "gui/FolderOpener.h"
 #include "gui/Geometry.h"
 #include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int NameMaxLength = 15;
 } // namespace
 
-TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FProgramFolder(std::move(programFolder))
+TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FGameFolder(std::move(programFolder))
 {
     gui::setUpMainWindow(*this, QStringLiteral("Namesmith by Velmar"), ClientSize);
     createControls();
@@ -33,6 +34,11 @@ TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FP
     });
     for (QLineEdit *edit : NameEdits)
         Session->watch(*edit);
+    Opener = new gui::FolderOpener(*this, *ListBoxFiles, [this] { return leaveFile(); },
+                                   [this](const std::string &folder) {
+                                       FGameFolder = folder;
+                                       listGameFolder();
+                                   });
     gui::runGuarded([this] { FormCreate(); });
 }
 
@@ -57,21 +63,34 @@ void TForm1::createControls()
 void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
-    platform::SetCurrentDir(FProgramFolder);
-    ListBoxFiles->setEntries(gamedata::ListGameFiles(FProgramFolder), gui::unitsToPixels(ListItemHeight));
+    listGameFolder();
 }
 
-void TForm1::ListBoxFilesClick()
+void TForm1::listGameFolder()
+{
+    platform::SetCurrentDir(FGameFolder);
+    ListBoxFiles->setEntries(gamedata::ListGameFiles(FGameFolder), gui::unitsToPixels(ListItemHeight));
+    Opener->setFolder(FGameFolder);
+}
+
+bool TForm1::leaveFile()
 {
     if (!Session->mayLeave())
-        return;
+        return false;
     CurrentFile.reset();
     Session->setOpenEntry(std::nullopt);
     clearEdits();
     setEditsEnabled(false);
+    return true;
+}
+
+void TForm1::ListBoxFilesClick()
+{
+    if (!leaveFile())
+        return;
 
     const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
-    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FProgramFolder + *entry) : nullptr;
+    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FGameFolder + *entry) : nullptr;
     if (!opened)
         return;
     if (opened->RecoveredUnfinishedSave())

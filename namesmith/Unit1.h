@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QFrame;
@@ -18,6 +19,7 @@ class QPushButton;
 namespace gui {
 class EditSession;
 class FileListBox;
+class FolderOpener;
 } // namespace gui
 
 namespace namesmith {
@@ -38,14 +40,19 @@ private:
     void createControls();
     void setEditsEnabled(bool enabled);
     void clearEdits();
+    void listGameFolder();
+    // Closes the open file and empties the window, after asking about unsaved edits;
+    // false when the player stays on the file.
+    bool leaveFile();
 
     QFrame *Panel1;
     gui::FileListBox *ListBoxFiles;
     std::array<QLineEdit *, gamedata::SlotCount> NameEdits; // EditChar1 to EditChar6, EditCompanion
     QPushButton *Button1;
     gui::EditSession *Session; // unsaved changes, Ctrl+S, the backup question
+    gui::FolderOpener *Opener; // Ctrl+O, the list's menu, drops
 
-    const std::string FProgramFolder;
+    std::string FGameFolder; // the folder listed, the current directory
     std::unique_ptr<gamedata::GameFile> CurrentFile;
     gamedata::TFileKind FileKind = gamedata::fkNone;         // the kind of the file opened last
     std::array<std::string, gamedata::SlotCount> PartyNames; // UTF-8

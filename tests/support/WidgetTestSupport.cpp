@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // settings go to a test folder, not the user's
     QApplication::setApplicationName(QStringLiteral(SMITH_APP_NAME));
     gui::setErrorSink([](const QString &message) { errors().append(message); });
     gui::setQuestionAnswerer(answerQuestion);

@@ -1,0 +1,90 @@
+#include "gui/FolderOpener.h"
+
+#include "gui/ErrorBox.h"
+#include "gui/FileListBox.h"
+#include "gui/StartFolder.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QShortcut>
+#include <QUrl>
+#include <QWidget>
+
+namespace gui {
+
+namespace {
+
+// The folder to list and the entry to open for a dropped path; nothing for a path that is
+// neither a folder nor a game file.
+std::optional<std::pair<std::string, std::optional<std::string>>> targetOf(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    const QFileInfo info(data->urls().first().toLocalFile());
+    if (info.isDir())
+        return std::pair{folderPath(info.absoluteFilePath()), std::optional<std::string>()};
+    if (info.isFile() && isGameFileName(info.fileName()))
+        return std::pair{folderPath(info.absolutePath()), std::optional(QFile::encodeName(info.fileName()).toStdString())};
+    return std::nullopt;
+}
+
+} // namespace
+
+FolderOpener::FolderOpener(QWidget &window, FileListBox &files, std::function<bool()> leave,
+                           std::function<void(const std::string &folder)> list)
+    : QObject(&window), m_window(window), m_files(files), m_leave(std::move(leave)), m_list(std::move(list)),
+      m_dialog(FileDialog::Kind::Folder, QString(), QString(), &window)
+{
+    auto *shortcut = new QShortcut(QKeySequence::Open, &window);
+    connect(shortcut, &QShortcut::activated, this, guarded([this] { askForFolder(); }));
+    auto *action = new QAction(QStringLiteral("Open game folder..."), &files);
+    connect(action, &QAction::triggered, this, guarded([this] { askForFolder(); }));
+    files.addAction(action);
+    files.setContextMenuPolicy(Qt::ActionsContextMenu);
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+}
+
+void FolderOpener::open(const std::string &folder, const std::optional<std::string> &entry)
+{
+    if (!m_leave())
+        return;
+    m_list(folder);
+    rememberGameFolder(folder);
+    if (entry)
+        m_files.chooseEntry(*entry);
+}
+
+void FolderOpener::setFolder(const std::string &folder)
+{
+    const QString path = QFile::decodeName(folder.c_str());
+    m_dialog.InitialDir = path;
+    m_files.setToolTip(path);
+}
+
+void FolderOpener::askForFolder()
+{
+    if (!m_dialog.Execute())
+        return;
+    open(folderPath(m_dialog.FileName), std::nullopt);
+}
+
+bool FolderOpener::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_window || (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop))
+        return false;
+    auto *drop = static_cast<QDropEvent *>(event);
+    const auto target = targetOf(drop->mimeData());
+    if (!target)
+        return false;
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        runGuarded([&] { open(target->first, target->second); });
+    return true;
+}
+
+} // namespace gui

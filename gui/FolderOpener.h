@@ -1,0 +1,46 @@
+#pragma once
+// The ways a player points a window at another game folder: Ctrl+O and the file list's
+// context menu "Open game folder..." (a folder dialog), and dropping a folder or a game
+// file on the window. The file list's tooltip shows the full path of the folder listed.
+#include "gui/FileDialog.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace gui {
+
+class FileListBox;
+
+class FolderOpener : public QObject {
+public:
+    // `leave` closes the window's open file, asking about unsaved edits first, and tells
+    // whether it did; `list` lists a folder (ending with the separator) as the start does.
+    FolderOpener(QWidget &window, FileListBox &files, std::function<bool()> leave,
+                 std::function<void(const std::string &folder)> list);
+
+    // Leaves the open file, lists `folder`, remembers it as the game folder used last and
+    // opens its entry `entry`, if one is given. Nothing when the player stays on the file.
+    void open(const std::string &folder, const std::optional<std::string> &entry);
+
+    // The folder now listed: the folder dialog starts there, the list's tooltip names it.
+    void setFolder(const std::string &folder);
+    // Asks for a folder and opens it; nothing when the player cancels.
+    void askForFolder();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget &m_window;
+    FileListBox &m_files;
+    std::function<bool()> m_leave;
+    std::function<void(const std::string &folder)> m_list;
+    FileDialog m_dialog;
+};
+
+} // namespace gui
