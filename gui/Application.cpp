@@ -2,7 +2,8 @@
 
 namespace gui {
 
-std::optional<StartFolder> readCommandLine(const QString &summary, GameFilesTest holdsGameFiles, int &status)
+std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary,
+                                           GameFilesTest holdsGameFiles, int &status)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(SMITH_VERSION));
     QCommandLineParser parser;
@@ -15,7 +16,7 @@ std::optional<StartFolder> readCommandLine(const QString &summary, GameFilesTest
                                                 "else the game folder used last."),
                                  QStringLiteral("[GAME_FOLDER | GAME_FILE]"));
     status = 0;
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         status = UsageError;
         return std::nullopt;

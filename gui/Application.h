@@ -17,9 +17,11 @@ namespace gui {
 // The exit status of a command line that cannot be used.
 constexpr int UsageError = 2;
 
-// Reads the command line (--help, --version, a game folder or file); nothing when the
-// program is to end at once, with `status`.
-std::optional<StartFolder> readCommandLine(const QString &summary, GameFilesTest holdsGameFiles, int &status);
+// Reads the command line `arguments` (the program's name first): --help, --version, a
+// game folder or file. Nothing when the program is to end at once, with `status`. Needs no
+// application object, so --help and --version work without a display.
+std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary,
+                                           GameFilesTest holdsGameFiles, int &status);
 
 // Runs the program whose main window is `Window`, titled `name` in its error boxes, on
 // the game folder its command line names (see StartFolder.h).
@@ -28,13 +30,16 @@ int runApplication(int argc, char *argv[], const QString &name, const QString &s
 {
     // A standard output that went away must fail a write, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
-    QApplication application(argc, argv);
     // Only the name: a display name would be added to every window title on X11.
     QApplication::setApplicationName(name);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     int status = 0;
-    const std::optional<StartFolder> start = readCommandLine(summary, holdsGameFiles, status);
+    const std::optional<StartFolder> start = readCommandLine(arguments, summary, holdsGameFiles, status);
     if (!start)
         return status;
+    QApplication application(argc, argv);
     Window Form1(start->folder);
     Form1.show();
     centreOnScreen(Form1);

@@ -9,8 +9,8 @@ check() { # what, condition...
   shift
   if "$@"; then echo "ok     $what"; else echo "FAILED $what"; failed=1; fi
 }
-out=$("$program" --version 2>/dev/null); status=$?
-check "--version names the program and its version" [ "$out" = "${name^} $version" ]
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --version 2>/dev/null); status=$?
+check "--version names the program and its version, without a display" [ "$out" = "${name^} $version" ]
 check "... and ends well" [ "$status" = 0 ]
 out=$("$program" --help 2>&1); status=$?
 check "--help shows the argument" grep -q 'GAME_FOLDER | GAME_FILE' <<<"$out"

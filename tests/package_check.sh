@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The Debian package as a player gets it: installed with apt-get, both programs started
+# from the system's path on a demo folder under Xvfb, --version and --help, then removed.
+#   package_check.sh PACKAGE.deb MAKE_DEMO_FOLDER
+set -uo pipefail
+deb=$(realpath "$1") make_demo_folder=$2
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! sudo -n true 2>/dev/null; then
+    echo "Skipped the installed-package check: installing a package needs root or sudo."
+    exit 0
+  fi
+  sudo=(sudo -n)
+fi
+failed=0
+check() { # what, condition...
+  local what=$1
+  shift
+  if "$@"; then echo "ok     $what"; else echo "FAILED $what"; failed=1; fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"; "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q charsmith </dev/null >/dev/null 2>&1' EXIT
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" </dev/null >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; echo "FAILED the package installs"; exit 1; }
+check "the package installs charsmith and namesmith on the path" [ "$(command -v charsmith)" = /usr/bin/charsmith ]
+check "... and namesmith" [ "$(command -v namesmith)" = /usr/bin/namesmith ]
+check "charsmith --version" [ "$(charsmith --version 2>/dev/null)" = "Charsmith 1.2.2" ]
+check "namesmith --help names the argument" grep -q 'GAME_FOLDER | GAME_FILE' <<<"$(namesmith --help 2>/dev/null)"
+check "the manual page is there" [ -e /usr/share/man/man1/charsmith.1.gz ]
+
+"$make_demo_folder" "$work/demo" >/dev/null
+export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+cat >"$work/start.sh" <<'INNER'
+# Each program started by name on a game file of the demo folder must list that folder and
+# open the file: the file is then held against other openers.
+held() { ! flock -n "$1" true; }
+wait_held() { for _ in $(seq 300); do held "$1" && return 0; sleep 0.1; done; return 1; }
+status=0
+for program in charsmith namesmith; do
+  file=$1/GAME2.GAM
+  "$program" "$file" >/dev/null 2>&1 & pid=$!
+  if wait_held "$file"; then echo "ok     $program opens GAME2.GAM named on its command line"; else echo "FAILED $program opens GAME2.GAM named on its command line"; status=1; fi
+  kill "$pid"; wait "$pid" 2>/dev/null
+done
+exit $status
+INNER
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/start.sh" "$work/demo" || failed=1
+check "the folder named last is remembered" grep -q "$work/demo/" "$work/config/Namesmith/Namesmith.conf"
+exit "$failed"
