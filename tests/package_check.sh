@@ -32,7 +32,7 @@ check "the manual page is there" [ -e /usr/share/man/man1/charsmith.1.gz ]
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 cat >"$work/start.sh" <<'INNER'
 # Each program started by name on a game file of the demo folder must list that folder and
-# open the file: the file is then held against other openers.
+# open the file: the file is then held against other openers. Conditions are waited for.
 held() { ! flock -n "$1" true; }
 wait_held() { for _ in $(seq 300); do held "$1" && return 0; sleep 0.1; done; return 1; }
 status=0
@@ -40,6 +40,18 @@ for program in charsmith namesmith; do
   file=$1/GAME2.GAM
   "$program" "$file" >/dev/null 2>&1 & pid=$!
   if wait_held "$file"; then echo "ok     $program opens GAME2.GAM named on its command line"; else echo "FAILED $program opens GAME2.GAM named on its command line"; status=1; fi
+  kill "$pid"; wait "$pid" 2>/dev/null
+done
+# Started on the folder itself, a program lists it: a click on its third entry (GAME1.GAM,
+# after PARTY/ALRIK.CHR and mirra.chr) opens that file.
+for program in charsmith namesmith; do
+  title=$([ "$program" = charsmith ] && echo 'Charsmith by Velmar v.1.2.2' || echo 'Namesmith by Velmar')
+  "$program" "$1" >/dev/null 2>&1 & pid=$!
+  window=
+  for _ in $(seq 300); do window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1); [ -n "$window" ] && break; sleep 0.1; done
+  # Entry 2 of the list, 20 design units high from 1 unit down; a design unit is 2/3 pixel.
+  [ -n "$window" ] && xdotool mousemove --window "$window" 40 $(( ((1 + 20 * 2 + 10) * 2 + 1) / 3 )) click 1
+  if [ -n "$window" ] && wait_held "$1/GAME1.GAM"; then echo "ok     $program lists the folder named on its command line"; else echo "FAILED $program lists the folder named on its command line"; status=1; fi
   kill "$pid"; wait "$pid" 2>/dev/null
 done
 exit $status
