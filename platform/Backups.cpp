@@ -84,13 +84,13 @@ std::vector<std::pair<Age, std::string>> copiesOf(const Names &names)
     return copies;
 }
 
-// A name for a new copy, newer than every copy there is (a name freed by an old copy's
+// A name for a new copy, newer than every copy in `copies` (a name freed by an old copy's
 // deletion is not taken again: it would sort as old).
-std::string newCopyPath(const Names &names)
+std::string newCopyPath(const Names &names, const std::vector<std::pair<Age, std::string>> &copies)
 {
     const std::string stamp = LocalTimeStamp();
     long number = 1;
-    for (const auto &[age, path] : copiesOf(names))
+    for (const auto &[age, path] : copies)
         if (age.stamp == stamp)
             number = std::max(number, age.number + 1);
     return names.folder + names.fileName + "." + stamp + (number == 1 ? std::string() : "_" + std::to_string(number)) +
@@ -111,15 +111,16 @@ std::string MakeBackupCopy(const std::string &path, const void *data, std::size_
 {
     const Names names = namesFor(path);
     makeFolder(names.folder);
-    const std::string copy = newCopyPath(names);
+    // The folder is read once: the new copy is the newest, so the oldest of these go.
+    const std::vector<std::pair<Age, std::string>> copies = copiesOf(names);
+    const std::string copy = newCopyPath(names, copies);
     try {
         ReplaceFileContents(copy, data, size);
     } catch (const EStreamError &error) {
         throw EBackupFailed(error.Message());
     }
-    const std::vector<std::string> copies = BackupCopies(path);
-    for (std::size_t i = 0; i + BackupsKept < copies.size(); ++i)
-        systemIo().unlink(copies[i].c_str()); // an old copy left over does no harm
+    for (std::size_t i = 0; i + BackupsKept < copies.size() + 1; ++i)
+        systemIo().unlink(copies[i].second.c_str()); // an old copy left over does no harm
     return copy;
 }
 
