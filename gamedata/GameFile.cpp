@@ -125,7 +125,7 @@ std::string GameFile::deleteJournal()
 bool GameFile::IsFile(const std::string &path) const
 {
     platform::FileState named;
-    int error = 0;
+    platform::SystemError error;
     return m_readAs && platform::QueryPathState(path, named, error) && named.SameFile(m_identity);
 }
 
@@ -291,11 +291,11 @@ void GameFile::checkUnchanged()
     if (!m_stream.QueryState(now))
         raiseUnchecked(m_stream.FailureText());
     platform::FileState named;
-    int error = 0;
+    platform::SystemError error;
     if (!platform::QueryPathState(FullPath(), named, error)) {
-        if (error == ENOENT || error == ENOTDIR)
+        if (error.Is(platform::ErrorKind::NotFound) || error.Is(platform::ErrorKind::NotFolder))
             throw EFileChanged(FullPath());
-        raiseUnchecked(platform::SystemErrorText(error));
+        raiseUnchecked(error.Text());
     }
     if (!named.SameFile(m_identity) || !now.SameFile(m_identity) || (m_state && now != *m_state))
         throw EFileChanged(FullPath());

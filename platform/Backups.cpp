@@ -9,8 +9,6 @@
 #include "platform/SystemIo.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -61,14 +59,17 @@ bool parseAge(const std::string &name, const std::string &fileName, Age &age)
 
 void makeFolder(const std::string &folder)
 {
-    if (systemIo().mkdir(folder.c_str(), 0777) == 0)
+    SystemError error;
+    if (systemIo().makeFolder(folder, error))
         return;
-    const int error = errno;
-    struct stat status {};
-    if (error == EEXIST && systemIo().stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+    FileInfo info;
+    SystemError ignored;
+    if (error.Is(ErrorKind::AlreadyExists) && systemIo().queryPath(folder, info, ignored) &&
+        info.Kind == FileKind::Folder)
         return;
-    throw EBackupFailed("Cannot create folder \"" + folder + "\". " +
-                        SystemErrorText(error == EEXIST ? ENOTDIR : error));
+    if (error.Is(ErrorKind::AlreadyExists))
+        error = SystemError::Of(ErrorKind::NotFolder);
+    throw EBackupFailed("Cannot create folder \"" + folder + "\". " + error.Text());
 }
 
 // The copies of a file, oldest first, with their ages.
@@ -119,8 +120,9 @@ std::string MakeBackupCopy(const std::string &path, const void *data, std::size_
     } catch (const EStreamError &error) {
         throw EBackupFailed(error.Message());
     }
+    SystemError ignored; // an old copy left over does no harm
     for (std::size_t i = 0; i + BackupsKept < copies.size() + 1; ++i)
-        systemIo().unlink(copies[i].second.c_str()); // an old copy left over does no harm
+        systemIo().remove(copies[i].second, ignored);
     return copy;
 }
 

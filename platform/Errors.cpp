@@ -1,6 +1,5 @@
 #include "platform/Errors.h"
 
-#include <cstring>
 
 namespace platform {
 
@@ -47,13 +46,6 @@ EInvalidGraphic::EInvalidGraphic() : Exception("Bitmap image is not valid") {}
 EBackupFailed::EBackupFailed(const std::string &reason)
     : Exception("No backup copy could be made (" + reason + ")"), Reason(reason)
 {
-}
-
-std::string SystemErrorText(int errorNumber)
-{
-    char buffer[256] = {};
-    // The GNU strerror_r returns the text, which may or may not be the buffer.
-    return strerror_r(errorNumber, buffer, sizeof buffer);
 }
 
 } // namespace platform

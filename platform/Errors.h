@@ -78,7 +78,4 @@ public:
     std::string Reason;
 };
 
-// The operating system's text for an error number.
-std::string SystemErrorText(int errorNumber);
-
 } // namespace platform

@@ -1,48 +1,37 @@
 #include "platform/FileLock.h"
 
-#include "platform/Errors.h"
-#include "platform/SystemIo.h"
-
-#include <cerrno>
-#include <sys/file.h>
-
 namespace platform {
 
-namespace {
-constexpr const char *InUseText = "The file is in use by another program";
-} // namespace
-
-int LockWholeFile(int fd, bool exclusive, bool writable)
+bool LockWholeFile(FileHandle file, Sharing sharing, bool writable, SystemError &error)
 {
-    if (systemIo().flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? LockConflict : errno;
-    struct ::flock range {};
-    range.l_type = exclusive && writable ? F_WRLCK : F_RDLCK;
-    range.l_whence = SEEK_SET; // from 0 to the end, however far the file grows
-    if (systemIo().fcntl(fd, F_OFD_SETLK, &range) != 0) {
-        const int error = errno;
-        systemIo().flock(fd, LOCK_UN);
-        return error == EAGAIN || error == EACCES ? LockConflict : error;
-    }
-    return 0;
+    if (sharing == Sharing::Everyone)
+        return true;
+    const bool exclusive = sharing != Sharing::Readers;
+    if (!systemIo().lockFile(file, exclusive ? WholeFileLock::Exclusive : WholeFileLock::Shared, error))
+        return false;
+    if (systemIo().lockRecords(file, exclusive && writable, error))
+        return true;
+    SystemError ignored;
+    systemIo().lockFile(file, WholeFileLock::Unlock, ignored);
+    return false;
 }
 
-std::string LockFailureText(int error)
+std::string RefusalText(const SystemError &error)
 {
-    return error == LockConflict ? InUseText : SystemErrorText(error);
+    if (error.Is(ErrorKind::InUse))
+        return "The file is in use by another program";
+    if (error.Is(ErrorKind::IsFolder))
+        return NotRegularFileText(FileKind::Folder);
+    return error.Text();
 }
 
-std::string NotRegularFileText(mode_t mode)
+std::string NotRegularFileText(FileKind kind)
 {
-    if (S_ISREG(mode))
+    static constexpr const char *names[] = {"",        "a folder",           "a named pipe", "a socket",
+                                            "a character device", "a block device", "a special file"};
+    if (kind == FileKind::Regular)
         return {};
-    const char *what = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a named pipe"
-                       : S_ISSOCK(mode) ? "a socket"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                                        : "a special file";
-    return std::string("It is ") + what + ", not a regular file";
+    return std::string("It is ") + names[static_cast<int>(kind)] + ", not a regular file";
 }
 
 } // namespace platform

@@ -3,11 +3,6 @@
 #include "platform/Errors.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
-#include "platform/SystemIo.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -22,89 +17,91 @@ std::int64_t TStream::GetSize()
     return size;
 }
 
-namespace {
-
-FileState stateFrom(const struct stat &status)
+bool QueryPathState(const std::string &path, FileState &state, SystemError &error)
 {
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::int64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
-}
-
-} // namespace
-
-bool QueryPathState(const std::string &path, FileState &state, int &error)
-{
-    struct stat status {};
-    if (systemIo().stat(path.c_str(), &status) != 0) {
-        error = errno;
+    FileInfo info;
+    if (!systemIo().queryPath(path, info, error))
         return false;
-    }
-    state = stateFrom(status);
+    state = info.State;
     return true;
 }
 
 namespace {
-// Repeats `step(done)`, the system call for the bytes after `done`, until `count` bytes
-// have moved, the end is reached (0) or the system refuses (-1, error kept in `lastError`);
-// an interrupted call is retried.
-template <typename Step> std::int32_t transferAll(std::int32_t count, int &lastError, Step step)
+// Repeats `step(done, error)`, the system call for the bytes after `done`, until `count`
+// bytes have moved, the end is reached (0) or the system refuses (-1, error kept in
+// `lastError`); an interrupted call is retried.
+template <typename Step> std::int32_t transferAll(std::int32_t count, SystemError &lastError, Step step)
 {
     std::int32_t done = 0;
     while (done < count) {
-        const ssize_t n = step(done);
-        if (n < 0 && errno == EINTR)
+        SystemError error;
+        const std::int64_t n = step(done, error);
+        if (n < 0 && error.Is(ErrorKind::Interrupted))
             continue;
         if (n < 0)
-            lastError = errno;
+            lastError = error;
         if (n <= 0)
             break;
         done += static_cast<std::int32_t>(n);
     }
     return done;
 }
+
+// Repeats `call(error)` while the system reports it interrupted; false with the error
+// kept in `lastError` when it refuses.
+template <typename Call> bool retried(SystemError &lastError, Call call)
+{
+    SystemError error;
+    while (!call(error)) {
+        if (!error.Is(ErrorKind::Interrupted)) {
+            lastError = error;
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 std::int32_t THandleStream::Read(void *buffer, std::int32_t count)
 {
     auto *bytes = static_cast<char *>(buffer);
-    return transferAll(count, FLastError, [&](std::int32_t done) {
-        return systemIo().read(FHandle, bytes + done, static_cast<std::size_t>(count - done));
+    return transferAll(count, FLastError, [&](std::int32_t done, SystemError &error) {
+        return systemIo().read(FHandle, bytes + done, static_cast<std::size_t>(count - done), error);
     });
 }
 
 std::int32_t THandleStream::Write(const void *buffer, std::int32_t count)
 {
     const auto *bytes = static_cast<const char *>(buffer);
-    return transferAll(count, FLastError, [&](std::int32_t done) {
-        return systemIo().write(FHandle, bytes + done, static_cast<std::size_t>(count - done));
+    return transferAll(count, FLastError, [&](std::int32_t done, SystemError &error) {
+        return systemIo().write(FHandle, bytes + done, static_cast<std::size_t>(count - done), error);
     });
 }
 
 std::int32_t THandleStream::ReadAt(std::int64_t offset, void *buffer, std::int32_t count)
 {
     auto *bytes = static_cast<char *>(buffer);
-    return transferAll(count, FLastError, [&](std::int32_t done) {
-        return systemIo().pread(FHandle, bytes + done, static_cast<std::size_t>(count - done),
-                                static_cast<off_t>(offset + done));
+    return transferAll(count, FLastError, [&](std::int32_t done, SystemError &error) {
+        return systemIo().readAt(FHandle, bytes + done, static_cast<std::size_t>(count - done), offset + done, error);
     });
 }
 
 std::int32_t THandleStream::WriteAt(std::int64_t offset, const void *buffer, std::int32_t count)
 {
     const auto *bytes = static_cast<const char *>(buffer);
-    return transferAll(count, FLastError, [&](std::int32_t done) {
-        return systemIo().pwrite(FHandle, bytes + done, static_cast<std::size_t>(count - done),
-                                 static_cast<off_t>(offset + done));
+    return transferAll(count, FLastError, [&](std::int32_t done, SystemError &error) {
+        return systemIo().writeAt(FHandle, bytes + done, static_cast<std::size_t>(count - done), offset + done,
+                                  error);
     });
 }
 
 std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin)
 {
-    static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    const off_t result = systemIo().lseek(FHandle, static_cast<off_t>(offset), whence[static_cast<int>(origin)]);
+    static constexpr SeekFrom from[] = {SeekFrom::Beginning, SeekFrom::Current, SeekFrom::End};
+    SystemError error;
+    const std::int64_t result = systemIo().seek(FHandle, offset, from[static_cast<int>(origin)], error);
     if (result < 0)
-        FLastError = errno;
+        FLastError = error;
     return result;
 }
 
@@ -116,12 +113,13 @@ std::int64_t THandleStream::GetSize()
 
 bool THandleStream::QueryState(FileState &state)
 {
-    struct stat status {};
-    if (systemIo().fstat(FHandle, &status) != 0) {
-        FLastError = errno;
+    FileInfo info;
+    SystemError error;
+    if (!systemIo().queryFile(FHandle, info, error)) {
+        FLastError = error;
         return false;
     }
-    state = stateFrom(status);
+    state = info.State;
     return true;
 }
 
@@ -132,8 +130,9 @@ bool THandleStream::Extend(std::int64_t size)
         return false;
     if (size <= current)
         return true;
-    if (systemIo().fallocate(FHandle, static_cast<off_t>(current), static_cast<off_t>(size - current)) != 0) {
-        FLastError = errno;
+    SystemError error;
+    if (!systemIo().reserve(FHandle, current, size - current, error)) {
+        FLastError = error;
         return false;
     }
     return true;
@@ -141,62 +140,32 @@ bool THandleStream::Extend(std::int64_t size)
 
 bool THandleStream::Truncate(std::int64_t size)
 {
-    while (systemIo().ftruncate(FHandle, static_cast<off_t>(size)) != 0) {
-        if (errno != EINTR) {
-            FLastError = errno;
-            return false;
-        }
-    }
-    return true;
+    return retried(FLastError, [&](SystemError &error) { return systemIo().resize(FHandle, size, error); });
 }
 
 std::string THandleStream::FailureText() const
 {
-    return FLastError != 0 ? SystemErrorText(FLastError) : "The transfer ended early";
+    return FLastError.Code != 0 ? FLastError.Text() : "The transfer ended early";
 }
 
 bool THandleStream::FlushToDisk()
 {
-    while (systemIo().fsync(FHandle) != 0) {
-        if (errno != EINTR) {
-            FLastError = errno;
-            return false;
-        }
-    }
-    return true;
+    return retried(FLastError, [&](SystemError &error) { return systemIo().flush(FHandle, error); });
 }
 
 namespace {
 
-// The share modes as locks: none, shared (others may read) or exclusive.
-enum class Sharing { None, Readers, Nobody };
-
-Sharing sharingFor(std::uint16_t mode)
+OpenRequest requestFor(std::uint16_t mode)
 {
     if (mode == fmCreate)
-        return Sharing::Nobody;
-    switch (mode & 0x00F0) {
-    case fmShareDenyNone:
-        return Sharing::None;
-    case fmShareDenyWrite:
-        return Sharing::Readers;
-    default:
-        return Sharing::Nobody;
-    }
-}
-
-int openFlagsFor(std::uint16_t mode)
-{
-    if (mode == fmCreate)
-        return O_RDWR | O_CREAT;
-    switch (mode & 0x0003) {
-    case fmOpenWrite:
-        return O_WRONLY;
-    case fmOpenReadWrite:
-        return O_RDWR;
-    default:
-        return O_RDONLY;
-    }
+        return {Access::ReadWrite, Creation::OpenOrCreate, Sharing::Nobody};
+    static constexpr Access access[] = {Access::Read, Access::Write, Access::ReadWrite, Access::Read};
+    Sharing sharing = Sharing::Nobody;
+    if ((mode & 0x00F0) == fmShareDenyNone)
+        sharing = Sharing::Everyone;
+    else if ((mode & 0x00F0) == fmShareDenyWrite)
+        sharing = Sharing::Readers;
+    return {access[mode & 0x0003], Creation::OpenExisting, sharing};
 }
 
 [[noreturn]] void raiseOpenFailure(std::uint16_t mode, const std::string &fullPath, const std::string &reason)
@@ -206,47 +175,47 @@ int openFlagsFor(std::uint16_t mode)
     throw EFOpenError(fullPath, reason);
 }
 
-// Why the file open on `fd` may not be used as a stream: empty when it may.
-std::string refusalOf(int fd, std::uint16_t mode)
+// Why the file open as `file` may not be used as a stream: empty when it may.
+std::string refusalOf(FileHandle file, const OpenRequest &request)
 {
-    struct stat status {};
-    if (systemIo().fstat(fd, &status) != 0)
-        return SystemErrorText(errno);
-    const std::string notRegular = NotRegularFileText(status.st_mode);
+    FileInfo info;
+    SystemError error;
+    if (!systemIo().queryFile(file, info, error))
+        return error.Text();
+    const std::string notRegular = NotRegularFileText(info.Kind);
     if (!notRegular.empty())
         return notRegular;
-    const Sharing sharing = sharingFor(mode);
-    if (sharing == Sharing::None)
-        return {};
-    const int error = LockWholeFile(fd, sharing == Sharing::Nobody, (openFlagsFor(mode) & O_ACCMODE) != O_RDONLY);
-    return error == 0 ? std::string() : LockFailureText(error);
+    if (!LockWholeFile(file, request.sharing, request.access != Access::Read, error))
+        return RefusalText(error);
+    return {};
 }
 
 } // namespace
 
 TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
-    : THandleStream(-1), FFullPath(ExpandFileName(FileName))
+    : THandleStream(NoHandle), FFullPath(ExpandFileName(FileName))
 {
-    // Without waiting: a named pipe would block the open until a writer comes. Only a
-    // regular file is kept, and on it O_NONBLOCK changes nothing.
-    const int fd = systemIo().open(FileName.c_str(), openFlagsFor(Mode) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-    if (fd < 0)
-        raiseOpenFailure(Mode, FFullPath, errno == EISDIR ? NotRegularFileText(S_IFDIR) : SystemErrorText(errno));
-    std::string refusal = refusalOf(fd, Mode);
+    const OpenRequest request = requestFor(Mode);
+    SystemError error;
+    const FileHandle file = systemIo().open(FileName, request, error);
+    if (file == NoHandle)
+        raiseOpenFailure(Mode, FFullPath, RefusalText(error));
+    std::string refusal = refusalOf(file, request);
     // A created file is emptied only once the lock is held, so a file in use stays whole.
-    if (refusal.empty() && Mode == fmCreate && systemIo().ftruncate(fd, 0) != 0)
-        refusal = SystemErrorText(errno);
+    if (refusal.empty() && Mode == fmCreate && !systemIo().resize(file, 0, error))
+        refusal = error.Text();
     if (!refusal.empty()) {
-        systemIo().close(fd);
+        systemIo().close(file, error);
         raiseOpenFailure(Mode, FFullPath, refusal);
     }
-    FHandle = fd;
+    FHandle = file;
 }
 
 TFileStream::~TFileStream()
 {
     // A refused close is not reported: callers that need their bytes on disk flush first.
-    systemIo().close(FHandle);
+    SystemError ignored;
+    systemIo().close(FHandle, ignored);
 }
 
 } // namespace platform

@@ -3,29 +3,20 @@
 //
 // Transfers never raise: Read and Write return the number of bytes moved, which is
 // less than asked for at the end of the file or when the system refuses (0 when
-// nothing moved); LastError() then tells the system's error number. The same holds
+// nothing moved); LastError() then tells what the system said. The same holds
 // for the size (-1), a seek (-1) and the other queries (false). There is no buffer of
 // our own: every transfer goes to the system at once, at the current position. A
 // position beyond the end is allowed and changes nothing until written.
+#include "platform/SystemIo.h"
+
 #include <cstdint>
 #include <string>
 
 namespace platform {
 
-// What tells one file from another, and whether it changed since it was last looked at.
-struct FileState {
-    std::uint64_t Device = 0;
-    std::uint64_t Inode = 0;
-    std::int64_t Size = 0;
-    std::int64_t ModifiedNs = 0; // modification time, nanoseconds since the epoch
-
-    bool SameFile(const FileState &other) const { return Device == other.Device && Inode == other.Inode; }
-    bool operator==(const FileState &) const = default;
-};
-
 // The state of the file that `path` names now; false with `error` set when the system
-// cannot tell (ENOENT: no file has that name any more).
-bool QueryPathState(const std::string &path, FileState &state, int &error);
+// cannot tell (NotFound: no file has that name any more).
+bool QueryPathState(const std::string &path, FileState &state, SystemError &error);
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -60,7 +51,7 @@ public:
 
 class THandleStream : public TStream {
 public:
-    explicit THandleStream(int handle) : FHandle(handle) {}
+    explicit THandleStream(FileHandle handle) : FHandle(handle) {}
 
     std::int32_t Read(void *buffer, std::int32_t count) override;
     std::int32_t Write(const void *buffer, std::int32_t count) override;
@@ -81,15 +72,15 @@ public:
     bool Extend(std::int64_t size);
     // Cuts the file (or grows it sparsely) to `size`; false when the system refuses.
     bool Truncate(std::int64_t size);
-    // The system's error number of the last refused transfer, seek or flush (0: none yet).
-    int LastError() const { return FLastError; }
+    // What the system said to the last refused transfer, seek or flush (None: nothing yet).
+    const SystemError &LastError() const { return FLastError; }
     // Why the last transfer moved less than asked: the system's text, or, when the system
     // refused nothing, that the transfer ended early.
     std::string FailureText() const;
 
 protected:
-    int FHandle;
-    int FLastError = 0;
+    FileHandle FHandle;
+    SystemError FLastError;
 };
 
 class TFileStream : public THandleStream {

@@ -2,36 +2,14 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/Paths.h"
+#include "platform/SystemServices.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <memory>
-#include <optional>
-#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
-
-// The entry's attributes, or nothing for an entry that is neither a regular file nor a
-// folder, nor a link to one (a named pipe, a device, a socket, a dangling link): the
-// Windows file system has no such entries, and none of them is a file to open.
-std::optional<int> attributesOf(const std::string &folder, const dirent &entry, bool withReadOnly)
-{
-    const std::string name = entry.d_name;
-    int attr = name[0] == '.' ? faHidden : 0;
-    const bool kindKnown = entry.d_type == DT_DIR || entry.d_type == DT_REG;
-    if (kindKnown && !withReadOnly)
-        return attr | (entry.d_type == DT_DIR ? faDirectory : faArchive);
-    struct stat info {};
-    if (::stat((folder + name).c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)))
-        return std::nullopt;
-    attr |= S_ISDIR(info.st_mode) ? faDirectory : faArchive;
-    if ((info.st_mode & S_IWUSR) == 0)
-        attr |= faReadOnly;
-    return attr;
-}
 
 // The upper-case form of a letter, as the Windows file system folds names: Latin (with
 // Latin-1) and Cyrillic letters; every other code point stays.
@@ -108,18 +86,13 @@ std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, 
     const std::string mask = pattern.substr(folder.size());
     const int special = faHidden | faSysFile | faDirectory;
 
+    std::optional<std::vector<TSearchRec>> entries = ListFolder(folder, mask, withReadOnly);
     std::vector<TSearchRec> found;
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
-    if (!dir)
+    if (!entries)
         return found;
-    while (const dirent *entry = ::readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == ".." || !MatchesMask(name, mask))
-            continue;
-        const std::optional<int> attr = attributesOf(folder, *entry, withReadOnly);
-        if (attr && (*attr & special & ~attributes) == 0)
-            found.push_back({name, *attr});
-    }
+    for (TSearchRec &entry : *entries)
+        if ((entry.Attr & special & ~attributes) == 0)
+            found.push_back(std::move(entry));
     sortIgnoringCase(found);
     return found;
 }

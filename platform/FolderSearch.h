@@ -7,7 +7,7 @@ namespace platform {
 
 // Entry attributes as the programs know them.
 constexpr int faReadOnly = 0x01;
-constexpr int faHidden = 0x02; // a name that starts with "."
+constexpr int faHidden = 0x02; // hidden on Windows; a name that starts with "." on POSIX
 constexpr int faSysFile = 0x04;
 constexpr int faVolumeID = 0x08;
 constexpr int faDirectory = 0x10;

@@ -1,37 +1,48 @@
 #include "platform/Paths.h"
 
-#include <filesystem>
+#include "platform/SystemServices.h"
+
 #include <system_error>
-#include <unistd.h>
 
 namespace platform {
+
+std::filesystem::path PathOf(const std::string &name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string NameOf(const std::filesystem::path &path)
+{
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
 
 std::string ExpandFileName(const std::string &name)
 {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
-    return (error ? std::filesystem::path(name) : absolute).lexically_normal().string();
-}
-
-std::string ProgramFolder()
-{
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string folder = exe.parent_path().string();
-    if (folder.empty() || folder.back() != PathDelim)
-        folder += PathDelim;
-    return folder;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathOf(name), error);
+    return NameOf((error ? PathOf(name) : absolute).lexically_normal());
 }
 
 bool SetCurrentDir(const std::string &folder)
 {
-    return ::chdir(folder.c_str()) == 0;
+    std::error_code error;
+    std::filesystem::current_path(PathOf(folder), error);
+    return !error;
 }
 
 std::string GetCurrentDir()
 {
     std::error_code error;
-    return std::filesystem::current_path(error).string();
+    return NameOf(std::filesystem::current_path(error));
+}
+
+std::string ProgramFolder()
+{
+    std::string folder = NameOf(ProgramPath().parent_path());
+    if (folder.empty() || folder.back() != PathDelim)
+        folder += PathDelim;
+    return folder;
 }
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
-// File names, folders and the current directory.
+// File names, folders and the current directory. Every name is UTF-8 text.
+#include <filesystem>
 #include <string>
 
 namespace platform {
 
-constexpr char PathDelim = '/';
+// The system's own separator: "/" on POSIX, "\" on Windows (which takes "/" too).
+constexpr char PathDelim = static_cast<char>(std::filesystem::path::preferred_separator);
 
 // The name made absolute against the current directory and lexically normal;
 // symbolic links are not resolved.
@@ -17,5 +19,10 @@ std::string ProgramFolder();
 bool SetCurrentDir(const std::string &folder);
 
 std::string GetCurrentDir();
+
+// A UTF-8 name as the system's path (UTF-16 on Windows, the bytes as they are on POSIX),
+// and back.
+std::filesystem::path PathOf(const std::string &name);
+std::string NameOf(const std::filesystem::path &path);
 
 } // namespace platform

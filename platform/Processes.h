@@ -3,6 +3,9 @@
 
 namespace platform {
 
+// The number of the running process.
+long CurrentProcessId();
+
 // Whether a process with this number runs now (or may: one we may not signal counts).
 bool ProcessRuns(long pid);
 

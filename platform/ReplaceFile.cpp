@@ -8,9 +8,6 @@
 #include "platform/Paths.h"
 #include "platform/SystemIo.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -19,47 +16,50 @@ namespace {
 // A handle closed when it goes out of scope.
 class Handle {
 public:
-    explicit Handle(int fd) : m_fd(fd) {}
+    explicit Handle(FileHandle handle) : m_handle(handle) {}
     ~Handle()
     {
-        if (m_fd >= 0)
-            systemIo().close(m_fd);
+        SystemError ignored;
+        if (m_handle != NoHandle)
+            systemIo().close(m_handle, ignored);
     }
     Handle(const Handle &) = delete;
     Handle &operator=(const Handle &) = delete;
-    int fd() const { return m_fd; }
+    FileHandle handle() const { return m_handle; }
 
 private:
-    int m_fd;
+    FileHandle m_handle;
 };
 
 // The file being replaced, locked against other openers meanwhile, with its permission
 // bits; a missing file needs no lock.
 struct Target {
-    int fd = -1;
-    mode_t permissions = 0;
+    FileHandle handle = NoHandle;
+    std::uint32_t permissions = 0;
 };
 
 Target lockExisting(const std::string &fullPath)
 {
-    const int fd = systemIo().open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
-    if (fd < 0) {
-        if (errno == ENOENT)
+    const OpenRequest request{Access::Read, Creation::OpenExisting, Sharing::NobodyButOurRename};
+    SystemError error;
+    const FileHandle handle = systemIo().open(fullPath, request, error);
+    if (handle == NoHandle) {
+        if (error.Is(ErrorKind::NotFound))
             return {};
-        throw EFCreateError(fullPath, SystemErrorText(errno));
+        throw EFCreateError(fullPath, RefusalText(error));
     }
-    struct stat status {};
+    FileInfo info;
     std::string refusal;
-    if (systemIo().fstat(fd, &status) != 0)
-        refusal = SystemErrorText(errno);
-    else if (refusal = NotRegularFileText(status.st_mode); refusal.empty())
-        if (const int error = LockWholeFile(fd, true, false); error != 0)
-            refusal = LockFailureText(error);
+    if (!systemIo().queryFile(handle, info, error))
+        refusal = error.Text();
+    else if (refusal = NotRegularFileText(info.Kind); refusal.empty())
+        if (!LockWholeFile(handle, request.sharing, false, error))
+            refusal = RefusalText(error);
     if (!refusal.empty()) {
-        systemIo().close(fd);
+        systemIo().close(handle, error);
         throw EFCreateError(fullPath, refusal);
     }
-    return {fd, static_cast<mode_t>(status.st_mode & 07777)};
+    return {handle, info.Permissions};
 }
 
 // The name of a file written beside `fullPath` by process `pid`, attempt `attempt`.
@@ -96,36 +96,39 @@ void removeLeftovers(const std::string &fullPath)
     const std::string fileName = fullPath.substr(split + 1);
     for (const TSearchRec &entry : FindEntries(fullPath + ".*-*.tmp", faHidden, false)) {
         const long pid = writerOf(entry.Name, fileName);
-        if (pid > 0 && (pid == ::getpid() || !ProcessRuns(pid)))
-            systemIo().unlink((folder + entry.Name).c_str());
+        SystemError ignored;
+        if (pid > 0 && (pid == CurrentProcessId() || !ProcessRuns(pid)))
+            systemIo().remove(folder + entry.Name, ignored);
     }
 }
 
 // Makes a new, empty file beside `fullPath` under a name no other file has, with the
 // permission bits the replaced file had (the default for a new file otherwise).
-int createBeside(const std::string &fullPath, const Target &target, std::string &tempPath)
+FileHandle createBeside(const std::string &fullPath, const Target &target, std::string &tempPath)
 {
     for (int attempt = 0;; ++attempt) {
-        tempPath = besideName(fullPath, ::getpid(), attempt);
-        const int fd = systemIo().open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 99))
-            throw EFCreateError(fullPath, SystemErrorText(errno));
-        if (fd < 0)
+        tempPath = besideName(fullPath, CurrentProcessId(), attempt);
+        SystemError error;
+        const FileHandle handle =
+            systemIo().open(tempPath, {Access::ReadWrite, Creation::CreateNew, Sharing::Everyone}, error);
+        if (handle == NoHandle && (!error.Is(ErrorKind::AlreadyExists) || attempt == 99))
+            throw EFCreateError(fullPath, error.Text());
+        if (handle == NoHandle)
             continue;
-        if (target.fd >= 0 && systemIo().fchmod(fd, target.permissions) != 0) {
-            const int error = errno;
-            systemIo().close(fd);
-            systemIo().unlink(tempPath.c_str());
-            throw EWriteError(fullPath, SystemErrorText(error) + ". The file was left as it was.");
+        if (target.handle != NoHandle && !systemIo().setPermissions(handle, target.permissions, error)) {
+            SystemError ignored;
+            systemIo().close(handle, ignored);
+            systemIo().remove(tempPath, ignored);
+            throw EWriteError(fullPath, error.Text() + ". The file was left as it was.");
         }
-        return fd;
+        return handle;
     }
 }
 
 // Writes every byte and flushes; why it failed, or nothing.
-std::string writeAllAndFlush(int fd, const void *data, std::size_t size)
+std::string writeAllAndFlush(FileHandle handle, const void *data, std::size_t size)
 {
-    THandleStream stream(fd);
+    THandleStream stream(handle);
     const auto *bytes = static_cast<const char *>(data);
     std::size_t done = 0;
     while (done < size) {
@@ -144,19 +147,20 @@ void ReplaceFileContents(const std::string &path, const void *data, std::size_t 
 {
     const std::string fullPath = ExpandFileName(path);
     const Target target = lockExisting(fullPath);
-    const Handle lock(target.fd);
+    const Handle lock(target.handle);
     removeLeftovers(fullPath);
     std::string tempPath;
     std::string failure;
     {
         const Handle temp(createBeside(fullPath, target, tempPath));
-        failure = writeAllAndFlush(temp.fd(), data, size);
+        failure = writeAllAndFlush(temp.handle(), data, size);
     }
-    if (failure.empty() && systemIo().rename(tempPath.c_str(), fullPath.c_str()) != 0)
-        failure = SystemErrorText(errno);
+    SystemError error;
+    if (failure.empty() && !systemIo().rename(tempPath, fullPath, error))
+        failure = error.Text();
     if (!failure.empty()) {
-        systemIo().unlink(tempPath.c_str());
-        const char *outcome = lock.fd() >= 0 ? ". The file was left as it was." : ". No file was made.";
+        systemIo().remove(tempPath, error);
+        const char *outcome = lock.handle() != NoHandle ? ". The file was left as it was." : ". No file was made.";
         throw EWriteError(fullPath, failure + outcome);
     }
 }

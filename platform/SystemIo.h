@@ -1,39 +1,107 @@
 #pragma once
-// The system calls made on files the programs open. Tests put an implementation in
-// place that fails chosen calls, to see how every caller handles each refusal.
+// The system calls made on files the programs open, in the platform layer's own types:
+// one implementation per system (posix/, win32/), chosen when the programs are built.
+// Tests put an implementation in place that fails chosen calls, to see how every caller
+// handles each refusal.
 //
-// Every call keeps the system's convention: -1 (or a negative count) with errno set
-// on failure. The one exception is mended here: fallocate reports like the others.
+// Every call reports a refusal the same way: false, NoHandle or -1, with what the system
+// said in `error`. Sizes and offsets are 64 bits on every system.
+#include "platform/SystemError.h"
+
 #include <cstddef>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
+#include <cstdint>
+#include <string>
 
 namespace platform {
+
+// An open file: a descriptor on POSIX, a HANDLE on Windows.
+using FileHandle = std::intptr_t;
+constexpr FileHandle NoHandle = -1;
+
+// What tells one file from another, and whether it changed since it was last looked at.
+// The identity is the device and inode on POSIX, the volume serial number and file
+// index on Windows.
+struct FileState {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = 0;
+    std::int64_t ModifiedNs = 0; // modification time, nanoseconds since 1970
+
+    bool SameFile(const FileState &other) const { return Device == other.Device && Inode == other.Inode; }
+    bool operator==(const FileState &) const = default;
+};
+
+enum class FileKind { Regular, Folder, NamedPipe, Socket, CharacterDevice, BlockDevice, Other };
+
+struct FileInfo {
+    FileState State;
+    FileKind Kind = FileKind::Other;
+    std::uint32_t Permissions = 0; // the POSIX permission bits (07777); 0 on Windows
+};
+
+enum class Access { Read, Write, ReadWrite };
+enum class Creation {
+    OpenExisting,
+    OpenOrCreate,
+    CreateNew,     // refused when the name is taken
+    CreateOrEmpty, // an existing file is cut to nothing at the open
+};
+// What other openers may do while the file is open. On POSIX this is the lock taken
+// after the open (LockWholeFile); on Windows it is the open's share mode.
+enum class Sharing {
+    Everyone,
+    Readers,
+    Nobody,
+    NobodyButOurRename, // as Nobody, but the holder may still rename a file over it
+};
+
+struct OpenRequest {
+    Access access = Access::Read;
+    Creation creation = Creation::OpenExisting;
+    Sharing sharing = Sharing::Everyone;
+    bool folder = false;   // opens a folder, to flush its entries
+    bool noFollow = false; // a symbolic link in the file's place is refused
+};
+
+enum class SeekFrom { Beginning, Current, End };
+
+// The lock the two programs take on a whole file (flock on POSIX).
+enum class WholeFileLock { Shared, Exclusive, Unlock };
 
 class SystemIo {
 public:
     virtual ~SystemIo() = default;
-    virtual int open(const char *path, int flags, mode_t mode);
-    virtual int flock(int fd, int operation);
-    // The record locks of fcntl (F_OFD_SETLK and the like) only.
-    virtual int fcntl(int fd, int command, struct ::flock *lock);
-    virtual int close(int fd);
-    virtual int fstat(int fd, struct stat *status);
-    virtual int stat(const char *path, struct stat *status);
-    virtual off_t lseek(int fd, off_t offset, int whence);
-    virtual ssize_t read(int fd, void *buffer, std::size_t count);
-    virtual ssize_t write(int fd, const void *buffer, std::size_t count);
-    virtual ssize_t pread(int fd, void *buffer, std::size_t count, off_t offset);
-    virtual ssize_t pwrite(int fd, const void *buffer, std::size_t count, off_t offset);
-    virtual int fsync(int fd);
+    virtual FileHandle open(const std::string &path, const OpenRequest &request, SystemError &error);
+    // Takes or drops the whole-file lock, without waiting: InUse when another holds one.
+    virtual bool lockFile(FileHandle file, WholeFileLock lock, SystemError &error);
+    // The record lock over the whole file that programs locking with fcntl or lockf
+    // see, for writing or for reading, without waiting: InUse when theirs excludes it.
+    virtual bool lockRecords(FileHandle file, bool forWriting, SystemError &error);
+    // The handle is gone even when the system reports an error.
+    virtual bool close(FileHandle file, SystemError &error);
+    virtual bool queryFile(FileHandle file, FileInfo &info, SystemError &error);
+    virtual bool queryPath(const std::string &path, FileInfo &info, SystemError &error);
+    virtual std::int64_t seek(FileHandle file, std::int64_t offset, SeekFrom from, SystemError &error);
+    // Transfers at the position: the count moved (0 at the end), or -1.
+    virtual std::int64_t read(FileHandle file, void *buffer, std::size_t count, SystemError &error);
+    virtual std::int64_t write(FileHandle file, const void *buffer, std::size_t count, SystemError &error);
+    // Transfers at `offset`, the position left as it was.
+    virtual std::int64_t readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
+                                SystemError &error);
+    virtual std::int64_t writeAt(FileHandle file, const void *buffer, std::size_t count, std::int64_t offset,
+                                 SystemError &error);
+    // Puts every written byte on the disk (and, for a folder, its entries).
+    virtual bool flush(FileHandle file, SystemError &error);
     // Reserves and zero-fills [offset, offset + length), growing the file as needed.
-    virtual int fallocate(int fd, off_t offset, off_t length);
-    virtual int ftruncate(int fd, off_t length);
-    virtual int fchmod(int fd, mode_t mode);
-    virtual int mkdir(const char *path, mode_t mode);
-    virtual int rename(const char *from, const char *to);
-    virtual int unlink(const char *path);
+    virtual bool reserve(FileHandle file, std::int64_t offset, std::int64_t length, SystemError &error);
+    // Cuts the file, or grows it with zero bytes, to `length`.
+    virtual bool resize(FileHandle file, std::int64_t length, SystemError &error);
+    // Sets the POSIX permission bits; Windows has none to set and succeeds.
+    virtual bool setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error);
+    virtual bool makeFolder(const std::string &path, SystemError &error);
+    // Renames `from` to `to`, replacing a file of that name in one step.
+    virtual bool rename(const std::string &from, const std::string &to, SystemError &error);
+    virtual bool remove(const std::string &path, SystemError &error);
 };
 
 // The implementation in use; the real system calls unless a test replaced it.

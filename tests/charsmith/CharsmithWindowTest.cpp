@@ -244,7 +244,7 @@ TEST_F(CharsmithWindow, FailedSaveIsUndoneAndReportedAndASecondSaveWritesAgain)
     choose("S.GAM");
     retype(control("EditCR1"), QStringLiteral("5"));
     {
-        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, ENOSPC);
+        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, platform::ErrorKind::NoSpace);
         save();
     }
     EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +

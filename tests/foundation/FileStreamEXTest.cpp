@@ -167,10 +167,10 @@ TEST(ReadZString, StopsAtZeroOrEndAndPadsToFourBytes)
 TEST(ReadZString, ASizeTheSystemCannotTellEndsNothingEarly)
 {
     struct NoSizeIo : platform::SystemIo {
-        int fstat(int, struct stat *) override
+        bool queryFile(platform::FileHandle, platform::FileInfo &, platform::SystemError &error) override
         {
-            errno = EIO;
-            return -1;
+            error = platform::SystemError::Of(platform::ErrorKind::DeviceError);
+            return false;
         }
     };
     TempFolder folder;

@@ -292,7 +292,7 @@ TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBackAndTheNextOpenP
         for (CharacterRecord &slot : slots)
             slot[60] ^= 0xFF;
         try {
-            FailingIo io(FailingIo::What::InPlaceWrites, c.budget, ENOSPC);
+            FailingIo io(FailingIo::What::InPlaceWrites, c.budget, platform::ErrorKind::NoSpace);
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
@@ -317,7 +317,7 @@ TEST_F(GameFileTest, AFailedSaveIsUndoneAndSaysSo)
     slots[2][60] ^= 0xFF;
     slots[5][60] ^= 0xFF;
     {
-        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, ENOSPC);
+        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, platform::ErrorKind::NoSpace);
         try {
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";

@@ -36,7 +36,7 @@ struct SessionRun {
 SessionRun runSession(const SaveScenario &scenario, const std::string &path, long failAt, long dieAt)
 {
     SessionRun run;
-    CallFailingIo io(failAt, EIO, dieAt);
+    CallFailingIo io(failAt, platform::ErrorKind::DeviceError, dieAt);
     try {
         std::unique_ptr<GameFile> file = OpenGameFile(path);
         scenario.read(*file);

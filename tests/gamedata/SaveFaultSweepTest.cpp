@@ -1,5 +1,5 @@
-// Every system call of an open, read, edit and save fails in turn, with ENOSPC and with
-// EIO: each run must either end with exactly the bytes of an undisturbed save, or
+// Every system call of an open, read, edit and save fails in turn, with a full disk and
+// with a device error: each run must either end with exactly the bytes of an undisturbed save, or
 // report the failure and leave the file byte for byte as it was (or, when only the
 // journal's deletion failed, hold exactly the saved bytes and say it was saved); a retry
 // must then give exactly the bytes of an undisturbed save. Prints one table row per scenario.
@@ -28,7 +28,7 @@ struct Row {
     std::string firstSilent;
 };
 
-class SaveFaultSweep : public ::testing::TestWithParam<int> {
+class SaveFaultSweep : public ::testing::TestWithParam<platform::ErrorKind> {
 protected:
     TempFolder folder;
 
@@ -83,7 +83,7 @@ protected:
 
 TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
 {
-    const int error = GetParam();
+    const platform::ErrorKind error = GetParam();
     std::printf("\n%-46s %-6s %6s %8s %7s %6s %9s %11s %11s\n", "scenario", "error", "failed", "reported", "exact",
                 "silent", "unchanged", "saved, said", "retry exact");
     for (const SaveScenario &scenario : saveScenarios()) {
@@ -116,7 +116,7 @@ TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
             }
         }
         std::printf("%-46s %-6s %6ld %8ld %7ld %6ld %9ld %11ld %11ld\n", scenario.name,
-                    error == ENOSPC ? "ENOSPC" : "EIO", row.failed, row.reported, row.exactAnyway, row.silent,
+                    error == platform::ErrorKind::NoSpace ? "ENOSPC" : "EIO", row.failed, row.reported, row.exactAnyway, row.silent,
                     row.unchanged, row.savedSaidSo, row.retriedExact);
         SCOPED_TRACE(scenario.name);
         EXPECT_GT(row.failed, 10);
@@ -126,7 +126,8 @@ TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, SaveFaultSweep, ::testing::Values(ENOSPC, EIO),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             return std::string(info.param == ENOSPC ? "NoSpace" : "InputOutput");
+INSTANTIATE_TEST_SUITE_P(Errors, SaveFaultSweep,
+                         ::testing::Values(platform::ErrorKind::NoSpace, platform::ErrorKind::DeviceError),
+                         [](const ::testing::TestParamInfo<platform::ErrorKind> &info) {
+                             return std::string(info.param == platform::ErrorKind::NoSpace ? "NoSpace" : "InputOutput");
                          });

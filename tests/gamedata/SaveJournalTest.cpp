@@ -20,7 +20,7 @@ SaveJournal sampleJournal()
 platform::FileState stateOf(const std::string &path)
 {
     platform::FileState state;
-    int error = 0;
+    platform::SystemError error;
     EXPECT_TRUE(platform::QueryPathState(path, state, error));
     return state;
 }
@@ -128,7 +128,7 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByte)
     file->ReadCharacterSlots(slots);
     slots[3][60] ^= 0xFF;
     try {
-        FailingIo io(FailingIo::What::Writes, 100, ENOSPC);
+        FailingIo io(FailingIo::What::Writes, 100, platform::ErrorKind::NoSpace);
         file->WriteCharacterSlots(slots, BackupPolicy::Skip);
         ADD_FAILURE() << "no error";
     } catch (const platform::EWriteError &error) {

@@ -38,7 +38,7 @@ class NoFlushIo : public platform::SystemIo {
 public:
     NoFlushIo() { platform::setSystemIo(this); }
     ~NoFlushIo() override { platform::setSystemIo(nullptr); }
-    int fsync(int) override { return 0; }
+    bool flush(platform::FileHandle, platform::SystemError &) override { return true; }
 };
 
 struct Tally {

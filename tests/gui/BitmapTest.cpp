@@ -171,7 +171,7 @@ TEST(Bitmap, FailedExportLeavesTheOldFileAndNoTemporaryFile)
         const Bytes old = bytesOf("the picture exported before");
         const std::string path = folder.write("p.bmp", old);
         try {
-            FailingIo io(c.what, c.budget, ENOSPC);
+            FailingIo io(c.what, c.budget, platform::ErrorKind::NoSpace);
             portrait().SaveToFile(path);
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {

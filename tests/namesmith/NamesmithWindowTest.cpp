@@ -280,7 +280,7 @@ TEST_F(NamesmithWindow, FailedWriteIsReportedAndTheEditsStay)
     choose("S.GAM");
     retype(edit(1), QStringLiteral("NEW"));
     {
-        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, EIO);
+        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, platform::ErrorKind::DeviceError);
         save();
     }
     EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +

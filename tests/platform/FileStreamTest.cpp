@@ -155,14 +155,14 @@ TEST(FileStream, RefusedTransfersReturnWhatMovedAndRaiseNothing)
     TFileStream stream(path, fmOpenReadWrite);
     std::uint8_t buffer[8] = {};
     {
-        FailingIo io(FailingIo::What::Writes, 3, ENOSPC);
+        FailingIo io(FailingIo::What::Writes, 3, platform::ErrorKind::NoSpace);
         EXPECT_EQ(stream.Write(buffer, 8), 3);
-        EXPECT_EQ(stream.LastError(), ENOSPC);
+        EXPECT_TRUE(stream.LastError().Is(platform::ErrorKind::NoSpace));
     }
     {
         FailingIo io(FailingIo::What::Reads, 0);
         EXPECT_EQ(stream.Read(buffer, 8), 0);
-        EXPECT_EQ(stream.LastError(), EIO);
+        EXPECT_TRUE(stream.LastError().Is(platform::ErrorKind::DeviceError));
     }
     FailingIo io(FailingIo::What::Flush, 0);
     EXPECT_FALSE(stream.FlushToDisk());

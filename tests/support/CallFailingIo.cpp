@@ -1,6 +1,10 @@
 #include "CallFailingIo.h"
 
-CallFailingIo::CallFailingIo(long failAt, int error, long dieAt) : m_failAt(failAt), m_error(error), m_dieAt(dieAt)
+using platform::FileHandle;
+using platform::SystemError;
+
+CallFailingIo::CallFailingIo(long failAt, platform::ErrorKind error, long dieAt)
+    : m_failAt(failAt), m_error(SystemError::Of(error)), m_dieAt(dieAt)
 {
     platform::setSystemIo(this);
 }
@@ -10,111 +14,113 @@ CallFailingIo::~CallFailingIo()
     platform::setSystemIo(nullptr);
 }
 
-bool CallFailingIo::fails(const char *name)
+bool CallFailingIo::fails(const char *name, SystemError &error)
 {
     ++m_calls;
     if (m_dieAt != 0 && m_calls >= m_dieAt) {
-        errno = EIO;
+        error = SystemError::Of(platform::ErrorKind::DeviceError);
         return true;
     }
     if (m_calls != m_failAt)
         return false;
     m_failedCall = name;
-    errno = m_error;
+    error = m_error;
     return true;
 }
 
-int CallFailingIo::open(const char *path, int flags, mode_t mode)
+FileHandle CallFailingIo::open(const std::string &path, const platform::OpenRequest &request, SystemError &error)
 {
-    return fails("open") ? -1 : SystemIo::open(path, flags, mode);
+    return fails("open", error) ? platform::NoHandle : SystemIo::open(path, request, error);
 }
 
-int CallFailingIo::flock(int fd, int operation)
+bool CallFailingIo::lockFile(FileHandle file, platform::WholeFileLock lock, SystemError &error)
 {
-    return fails("flock") ? -1 : SystemIo::flock(fd, operation);
+    return !fails("flock", error) && SystemIo::lockFile(file, lock, error);
 }
 
-int CallFailingIo::fcntl(int fd, int command, struct ::flock *lock)
+bool CallFailingIo::lockRecords(FileHandle file, bool forWriting, SystemError &error)
 {
-    return fails("fcntl") ? -1 : SystemIo::fcntl(fd, command, lock);
+    return !fails("fcntl", error) && SystemIo::lockRecords(file, forWriting, error);
 }
 
-int CallFailingIo::close(int fd)
+bool CallFailingIo::close(FileHandle file, SystemError &error)
 {
     // The system closes the handle even when it reports an error.
-    const bool failing = fails("close");
-    SystemIo::close(fd);
-    if (failing)
-        errno = m_error;
-    return failing ? -1 : 0;
+    const bool failing = fails("close", error);
+    const SystemError failure = error;
+    SystemIo::close(file, error);
+    error = failure;
+    return !failing;
 }
 
-int CallFailingIo::fstat(int fd, struct stat *status)
+bool CallFailingIo::queryFile(FileHandle file, platform::FileInfo &info, SystemError &error)
 {
-    return fails("fstat") ? -1 : SystemIo::fstat(fd, status);
+    return !fails("fstat", error) && SystemIo::queryFile(file, info, error);
 }
 
-int CallFailingIo::stat(const char *path, struct stat *status)
+bool CallFailingIo::queryPath(const std::string &path, platform::FileInfo &info, SystemError &error)
 {
-    return fails("stat") ? -1 : SystemIo::stat(path, status);
+    return !fails("stat", error) && SystemIo::queryPath(path, info, error);
 }
 
-off_t CallFailingIo::lseek(int fd, off_t offset, int whence)
+std::int64_t CallFailingIo::seek(FileHandle file, std::int64_t offset, platform::SeekFrom from, SystemError &error)
 {
-    return fails("lseek") ? -1 : SystemIo::lseek(fd, offset, whence);
+    return fails("lseek", error) ? -1 : SystemIo::seek(file, offset, from, error);
 }
 
-ssize_t CallFailingIo::read(int fd, void *buffer, std::size_t count)
+std::int64_t CallFailingIo::read(FileHandle file, void *buffer, std::size_t count, SystemError &error)
 {
-    return fails("read") ? -1 : SystemIo::read(fd, buffer, count);
+    return fails("read", error) ? -1 : SystemIo::read(file, buffer, count, error);
 }
 
-ssize_t CallFailingIo::write(int fd, const void *buffer, std::size_t count)
+std::int64_t CallFailingIo::write(FileHandle file, const void *buffer, std::size_t count, SystemError &error)
 {
-    return fails("write") ? -1 : SystemIo::write(fd, buffer, count);
+    return fails("write", error) ? -1 : SystemIo::write(file, buffer, count, error);
 }
 
-ssize_t CallFailingIo::pread(int fd, void *buffer, std::size_t count, off_t offset)
+std::int64_t CallFailingIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
+                                   SystemError &error)
 {
-    return fails("pread") ? -1 : SystemIo::pread(fd, buffer, count, offset);
+    return fails("pread", error) ? -1 : SystemIo::readAt(file, buffer, count, offset, error);
 }
 
-ssize_t CallFailingIo::pwrite(int fd, const void *buffer, std::size_t count, off_t offset)
+std::int64_t CallFailingIo::writeAt(FileHandle file, const void *buffer, std::size_t count, std::int64_t offset,
+                                    SystemError &error)
 {
-    return fails("pwrite") ? -1 : SystemIo::pwrite(fd, buffer, count, offset);
+    return fails("pwrite", error) ? -1 : SystemIo::writeAt(file, buffer, count, offset, error);
 }
 
-int CallFailingIo::fsync(int fd)
+bool CallFailingIo::flush(FileHandle file, SystemError &error)
 {
-    return fails("fsync") ? -1 : SystemIo::fsync(fd);
+    return !fails("fsync", error) && SystemIo::flush(file, error);
 }
 
-int CallFailingIo::fallocate(int fd, off_t offset, off_t length)
+bool CallFailingIo::reserve(FileHandle file, std::int64_t offset, std::int64_t length, SystemError &error)
 {
-    return fails("fallocate") ? -1 : SystemIo::fallocate(fd, offset, length);
+    return !fails("fallocate", error) && SystemIo::reserve(file, offset, length, error);
 }
 
-int CallFailingIo::ftruncate(int fd, off_t length)
+bool CallFailingIo::resize(FileHandle file, std::int64_t length, SystemError &error)
 {
-    return fails("ftruncate") ? -1 : SystemIo::ftruncate(fd, length);
+    return !fails("ftruncate", error) && SystemIo::resize(file, length, error);
 }
 
-int CallFailingIo::fchmod(int fd, mode_t mode)
+bool CallFailingIo::setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error)
 {
-    return fails("fchmod") ? -1 : SystemIo::fchmod(fd, mode);
+    return !fails("fchmod", error) && SystemIo::setPermissions(file, permissions, error);
 }
 
-int CallFailingIo::mkdir(const char *path, mode_t mode)
+bool CallFailingIo::makeFolder(const std::string &path, SystemError &error)
 {
-    return fails("mkdir") ? -1 : SystemIo::mkdir(path, mode);
+    return !fails("mkdir", error) && SystemIo::makeFolder(path, error);
 }
 
-int CallFailingIo::rename(const char *from, const char *to)
+bool CallFailingIo::rename(const std::string &from, const std::string &to, SystemError &error)
 {
-    return fails("rename") ? -1 : SystemIo::rename(from, to);
+    return !fails("rename", error) && SystemIo::rename(from, to, error);
 }
 
-int CallFailingIo::unlink(const char *path)
+bool CallFailingIo::remove(const std::string &path, SystemError &error)
 {
-    return fails("unlink") ? -1 : SystemIo::unlink(path);
+    return !fails("unlink", error) && SystemIo::remove(path, error);
 }

@@ -2,16 +2,17 @@
 // System calls that fail one at a time: every call through the seam is counted, and
 // call number `failAt` (from 1) fails once with `error`. With failAt 0 nothing fails,
 // which counts the calls a scenario makes. From call number `dieAt` on (0: never), the
-// process is as good as dead: no call has any effect any more (each fails with EIO),
-// but for close, which the system makes for a dead process too. Installed for its lifetime.
+// process is as good as dead: no call has any effect any more (each fails with a device
+// error), but for close, which the system makes for a dead process too. Installed for
+// its lifetime.
 #include "platform/SystemIo.h"
 
-#include <cerrno>
 #include <string>
 
 class CallFailingIo : public platform::SystemIo {
 public:
-    explicit CallFailingIo(long failAt = 0, int error = EIO, long dieAt = 0);
+    explicit CallFailingIo(long failAt = 0, platform::ErrorKind error = platform::ErrorKind::DeviceError,
+                           long dieAt = 0);
     ~CallFailingIo() override;
     CallFailingIo(const CallFailingIo &) = delete;
     CallFailingIo &operator=(const CallFailingIo &) = delete;
@@ -20,31 +21,35 @@ public:
     // The name of the call that was failed, empty while none was.
     const std::string &failedCall() const { return m_failedCall; }
 
-    int open(const char *path, int flags, mode_t mode) override;
-    int flock(int fd, int operation) override;
-    int fcntl(int fd, int command, struct ::flock *lock) override;
-    int close(int fd) override;
-    int fstat(int fd, struct stat *status) override;
-    int stat(const char *path, struct stat *status) override;
-    off_t lseek(int fd, off_t offset, int whence) override;
-    ssize_t read(int fd, void *buffer, std::size_t count) override;
-    ssize_t write(int fd, const void *buffer, std::size_t count) override;
-    ssize_t pread(int fd, void *buffer, std::size_t count, off_t offset) override;
-    ssize_t pwrite(int fd, const void *buffer, std::size_t count, off_t offset) override;
-    int fsync(int fd) override;
-    int fallocate(int fd, off_t offset, off_t length) override;
-    int ftruncate(int fd, off_t length) override;
-    int fchmod(int fd, mode_t mode) override;
-    int mkdir(const char *path, mode_t mode) override;
-    int rename(const char *from, const char *to) override;
-    int unlink(const char *path) override;
+    using FileHandle = platform::FileHandle;
+    using SystemError = platform::SystemError;
+    FileHandle open(const std::string &path, const platform::OpenRequest &request, SystemError &error) override;
+    bool lockFile(FileHandle file, platform::WholeFileLock lock, SystemError &error) override;
+    bool lockRecords(FileHandle file, bool forWriting, SystemError &error) override;
+    bool close(FileHandle file, SystemError &error) override;
+    bool queryFile(FileHandle file, platform::FileInfo &info, SystemError &error) override;
+    bool queryPath(const std::string &path, platform::FileInfo &info, SystemError &error) override;
+    std::int64_t seek(FileHandle file, std::int64_t offset, platform::SeekFrom from, SystemError &error) override;
+    std::int64_t read(FileHandle file, void *buffer, std::size_t count, SystemError &error) override;
+    std::int64_t write(FileHandle file, const void *buffer, std::size_t count, SystemError &error) override;
+    std::int64_t readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
+                        SystemError &error) override;
+    std::int64_t writeAt(FileHandle file, const void *buffer, std::size_t count, std::int64_t offset,
+                         SystemError &error) override;
+    bool flush(FileHandle file, SystemError &error) override;
+    bool reserve(FileHandle file, std::int64_t offset, std::int64_t length, SystemError &error) override;
+    bool resize(FileHandle file, std::int64_t length, SystemError &error) override;
+    bool setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error) override;
+    bool makeFolder(const std::string &path, SystemError &error) override;
+    bool rename(const std::string &from, const std::string &to, SystemError &error) override;
+    bool remove(const std::string &path, SystemError &error) override;
 
 private:
-    // Counts a call; true (errno set) when this is the one to fail.
-    bool fails(const char *name);
+    // Counts a call; true (with `error` set) when this is the one to fail.
+    bool fails(const char *name, SystemError &error);
 
     long m_failAt;
-    int m_error;
+    SystemError m_error;
     long m_dieAt;
     long m_calls = 0;
     std::string m_failedCall;

@@ -1,9 +1,12 @@
 #include "FailingIo.h"
 
 #include <algorithm>
-#include <unistd.h>
 
-FailingIo::FailingIo(What what, std::size_t budget, int error) : m_what(what), m_budget(budget), m_error(error)
+using platform::FileHandle;
+using platform::SystemError;
+
+FailingIo::FailingIo(What what, std::size_t budget, platform::ErrorKind error)
+    : m_what(what), m_budget(budget), m_error(SystemError::Of(error))
 {
     platform::setSystemIo(this);
 }
@@ -20,47 +23,51 @@ std::size_t FailingIo::allowance(std::size_t count)
     return allowed;
 }
 
-template <typename Call> ssize_t FailingIo::limited(What kind, std::size_t count, Call call)
+template <typename Call>
+std::int64_t FailingIo::limited(What kind, std::size_t count, SystemError &error, Call call)
 {
     if (m_what != kind)
         return call(count);
     const std::size_t allowed = allowance(count);
     if (allowed == 0) {
-        errno = m_error;
+        error = m_error;
         return -1;
     }
     return call(allowed);
 }
 
-ssize_t FailingIo::read(int fd, void *buffer, std::size_t count)
+std::int64_t FailingIo::read(FileHandle file, void *buffer, std::size_t count, SystemError &error)
 {
-    return limited(What::Reads, count, [&](std::size_t n) { return ::read(fd, buffer, n); });
+    return limited(What::Reads, count, error, [&](std::size_t n) { return SystemIo::read(file, buffer, n, error); });
 }
 
-ssize_t FailingIo::write(int fd, const void *buffer, std::size_t count)
+std::int64_t FailingIo::write(FileHandle file, const void *buffer, std::size_t count, SystemError &error)
 {
-    return limited(What::Writes, count, [&](std::size_t n) { return ::write(fd, buffer, n); });
+    return limited(What::Writes, count, error, [&](std::size_t n) { return SystemIo::write(file, buffer, n, error); });
 }
 
-ssize_t FailingIo::pread(int fd, void *buffer, std::size_t count, off_t offset)
+std::int64_t FailingIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
+                               SystemError &error)
 {
-    return limited(What::Reads, count, [&](std::size_t n) { return ::pread(fd, buffer, n, offset); });
+    return limited(What::Reads, count, error,
+                   [&](std::size_t n) { return SystemIo::readAt(file, buffer, n, offset, error); });
 }
 
-ssize_t FailingIo::pwrite(int fd, const void *buffer, std::size_t count, off_t offset)
+std::int64_t FailingIo::writeAt(FileHandle file, const void *buffer, std::size_t count, std::int64_t offset,
+                                SystemError &error)
 {
     m_wroteInPlace = true;
-    return limited(m_what == What::InPlaceWrites ? What::InPlaceWrites : What::Writes, count,
-                   [&](std::size_t n) { return ::pwrite(fd, buffer, n, offset); });
+    return limited(m_what == What::InPlaceWrites ? What::InPlaceWrites : What::Writes, count, error,
+                   [&](std::size_t n) { return SystemIo::writeAt(file, buffer, n, offset, error); });
 }
 
-int FailingIo::fsync(int fd)
+bool FailingIo::flush(FileHandle file, SystemError &error)
 {
     const bool firstInPlace = m_what == What::FirstFlushInPlace && m_wroteInPlace && !m_failedFlush;
     const bool fails = m_what == What::Flush || firstInPlace;
     m_failedFlush = m_failedFlush || firstInPlace;
     if (!fails)
-        return ::fsync(fd);
-    errno = m_error;
-    return -1;
+        return SystemIo::flush(file, error);
+    error = m_error;
+    return false;
 }

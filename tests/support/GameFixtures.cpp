@@ -47,7 +47,7 @@ void leaveUnfinishedSave(const std::string &path)
     file->ReadCharacterSlots(slots);
     for (gamedata::CharacterRecord &slot : slots)
         slot[60] ^= 0xFF;
-    FailingIo io(FailingIo::What::InPlaceWrites, 2 * gamedata::RecordSize, ENOSPC);
+    FailingIo io(FailingIo::What::InPlaceWrites, 2 * gamedata::RecordSize, platform::ErrorKind::NoSpace);
     try {
         file->WriteCharacterSlots(slots);
     } catch (const platform::EWriteError &) {

@@ -2,9 +2,14 @@
 
 #include <cerrno>
 #include <csignal>
-#include <sys/types.h>
+#include <unistd.h>
 
 namespace platform {
+
+long CurrentProcessId()
+{
+    return static_cast<long>(::getpid());
+}
 
 bool ProcessRuns(long pid)
 {

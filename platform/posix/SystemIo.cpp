@@ -1,0 +1,221 @@
+// The system calls of POSIX systems behind the platform layer's seam.
+#include "platform/SystemIo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+SystemError SystemError::FromCode(int code)
+{
+    switch (code) {
+    case 0:
+        return {0, ErrorKind::None};
+    case ENOENT:
+        return {code, ErrorKind::NotFound};
+    case ENOTDIR:
+        return {code, ErrorKind::NotFolder};
+    case EISDIR:
+        return {code, ErrorKind::IsFolder};
+    case EEXIST:
+        return {code, ErrorKind::AlreadyExists};
+    case EINTR:
+        return {code, ErrorKind::Interrupted};
+    case EWOULDBLOCK:
+        return {code, ErrorKind::InUse};
+    case ENOSPC:
+        return {code, ErrorKind::NoSpace};
+    case EIO:
+        return {code, ErrorKind::DeviceError};
+    default:
+        return {code, ErrorKind::Other};
+    }
+}
+
+SystemError SystemError::Of(ErrorKind kind)
+{
+    static constexpr int codes[] = {0,      EPERM,       ENOENT,      ENOTDIR, EISDIR,
+                                    EEXIST, EINTR,       EWOULDBLOCK, ENOSPC,  EIO};
+    return FromCode(codes[static_cast<int>(kind)]);
+}
+
+std::string SystemError::Text() const
+{
+    char buffer[256] = {};
+    // The GNU strerror_r returns the text, which may or may not be the buffer.
+    return strerror_r(Code, buffer, sizeof buffer);
+}
+
+namespace {
+
+int fd(FileHandle file)
+{
+    return static_cast<int>(file);
+}
+
+// The result of a call that reports -1 and errno, with the error taken when it failed.
+template <typename T> T reported(T result, SystemError &error)
+{
+    if (result < 0)
+        error = SystemError::FromCode(errno);
+    return result;
+}
+
+bool succeeded(int result, SystemError &error)
+{
+    return reported(result, error) == 0;
+}
+
+int openFlags(const OpenRequest &request)
+{
+    static constexpr int access[] = {O_RDONLY, O_WRONLY, O_RDWR};
+    static constexpr int creation[] = {0, O_CREAT, O_CREAT | O_EXCL, O_CREAT | O_TRUNC};
+    if (request.folder)
+        return O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    // Without waiting: a named pipe would block the open until a writer comes. Callers
+    // keep only regular files, and on them O_NONBLOCK changes nothing.
+    return access[static_cast<int>(request.access)] | creation[static_cast<int>(request.creation)] | O_CLOEXEC |
+           O_NONBLOCK | O_NOCTTY | (request.noFollow ? O_NOFOLLOW : 0);
+}
+
+FileKind kindOf(mode_t mode)
+{
+    return S_ISREG(mode)    ? FileKind::Regular
+           : S_ISDIR(mode)  ? FileKind::Folder
+           : S_ISFIFO(mode) ? FileKind::NamedPipe
+           : S_ISSOCK(mode) ? FileKind::Socket
+           : S_ISCHR(mode)  ? FileKind::CharacterDevice
+           : S_ISBLK(mode)  ? FileKind::BlockDevice
+                            : FileKind::Other;
+}
+
+FileInfo infoOf(const struct stat &status)
+{
+    const FileState state{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                          static_cast<std::int64_t>(status.st_size),
+                          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+    return {state, kindOf(status.st_mode), static_cast<std::uint32_t>(status.st_mode & 07777)};
+}
+
+} // namespace
+
+FileHandle SystemIo::open(const std::string &path, const OpenRequest &request, SystemError &error)
+{
+    return reported<FileHandle>(::open(path.c_str(), openFlags(request), 0666), error);
+}
+
+bool SystemIo::lockFile(FileHandle file, WholeFileLock lock, SystemError &error)
+{
+    static constexpr int operations[] = {LOCK_SH | LOCK_NB, LOCK_EX | LOCK_NB, LOCK_UN};
+    return succeeded(::flock(fd(file), operations[static_cast<int>(lock)]), error);
+}
+
+bool SystemIo::lockRecords(FileHandle file, bool forWriting, SystemError &error)
+{
+    struct ::flock range {};
+    range.l_type = forWriting ? F_WRLCK : F_RDLCK;
+    range.l_whence = SEEK_SET; // from 0 to the end, however far the file grows
+    if (::fcntl(fd(file), F_OFD_SETLK, &range) == 0)
+        return true;
+    error = SystemError::FromCode(errno);
+    if (errno == EAGAIN || errno == EACCES)
+        error.Kind = ErrorKind::InUse;
+    return false;
+}
+
+bool SystemIo::close(FileHandle file, SystemError &error)
+{
+    return succeeded(::close(fd(file)), error);
+}
+
+bool SystemIo::queryFile(FileHandle file, FileInfo &info, SystemError &error)
+{
+    struct stat status {};
+    if (!succeeded(::fstat(fd(file), &status), error))
+        return false;
+    info = infoOf(status);
+    return true;
+}
+
+bool SystemIo::queryPath(const std::string &path, FileInfo &info, SystemError &error)
+{
+    struct stat status {};
+    if (!succeeded(::stat(path.c_str(), &status), error))
+        return false;
+    info = infoOf(status);
+    return true;
+}
+
+std::int64_t SystemIo::seek(FileHandle file, std::int64_t offset, SeekFrom from, SystemError &error)
+{
+    static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    return reported<std::int64_t>(::lseek(fd(file), offset, whence[static_cast<int>(from)]), error);
+}
+
+std::int64_t SystemIo::read(FileHandle file, void *buffer, std::size_t count, SystemError &error)
+{
+    return reported<std::int64_t>(::read(fd(file), buffer, count), error);
+}
+
+std::int64_t SystemIo::write(FileHandle file, const void *buffer, std::size_t count, SystemError &error)
+{
+    return reported<std::int64_t>(::write(fd(file), buffer, count), error);
+}
+
+std::int64_t SystemIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
+                              SystemError &error)
+{
+    return reported<std::int64_t>(::pread(fd(file), buffer, count, offset), error);
+}
+
+std::int64_t SystemIo::writeAt(FileHandle file, const void *buffer, std::size_t count, std::int64_t offset,
+                               SystemError &error)
+{
+    return reported<std::int64_t>(::pwrite(fd(file), buffer, count, offset), error);
+}
+
+bool SystemIo::flush(FileHandle file, SystemError &error)
+{
+    return succeeded(::fsync(fd(file)), error);
+}
+
+bool SystemIo::reserve(FileHandle file, std::int64_t offset, std::int64_t length, SystemError &error)
+{
+    // posix_fallocate returns its error rather than setting errno.
+    const int result = ::posix_fallocate(fd(file), offset, length);
+    if (result != 0)
+        error = SystemError::FromCode(result);
+    return result == 0;
+}
+
+bool SystemIo::resize(FileHandle file, std::int64_t length, SystemError &error)
+{
+    return succeeded(::ftruncate(fd(file), length), error);
+}
+
+bool SystemIo::setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error)
+{
+    return succeeded(::fchmod(fd(file), static_cast<mode_t>(permissions)), error);
+}
+
+bool SystemIo::makeFolder(const std::string &path, SystemError &error)
+{
+    return succeeded(::mkdir(path.c_str(), 0777), error);
+}
+
+bool SystemIo::rename(const std::string &from, const std::string &to, SystemError &error)
+{
+    return succeeded(std::rename(from.c_str(), to.c_str()), error);
+}
+
+bool SystemIo::remove(const std::string &path, SystemError &error)
+{
+    return succeeded(::unlink(path.c_str()), error);
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+// The services of Windows the platform layer builds on.
+#include "platform/SystemServices.h"
+
+#include "platform/win32/Wide.h"
+
+#include <windows.h>
+
+namespace platform {
+
+std::filesystem::path ProgramPath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::tm LocalCalendarNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_s(&local, &now);
+    return local;
+}
+
+bool WriteStandardOutput(const char *data, std::size_t size)
+{
+    // The handle's own write: no C library text mode to turn "\n" into "\r\n".
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output == nullptr || output == INVALID_HANDLE_VALUE)
+        return false;
+    std::size_t done = 0;
+    while (done < size) {
+        DWORD written = 0;
+        const auto count = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        if (!::WriteFile(output, data + done, count, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+std::optional<std::vector<TSearchRec>> ListFolder(const std::string &folder, const std::string &mask,
+                                                  bool /*withReadOnly: the listing always tells it*/)
+{
+    // The attribute bits the programs know are Windows' own: read-only, hidden, system,
+    // folder and archive.
+    constexpr DWORD known = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_ARCHIVE;
+    WIN32_FIND_DATAW data{};
+    const HANDLE search = ::FindFirstFileExW(Widen((folder.empty() ? std::string(".\\") : folder) + "*").c_str(),
+                                             FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                             FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND ? std::optional(std::vector<TSearchRec>()) : std::nullopt;
+    std::vector<TSearchRec> entries;
+    do {
+        const std::string name = Narrow(data.cFileName);
+        if (name == "." || name == ".." || (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) != 0 ||
+            !MatchesMask(name, mask))
+            continue;
+        entries.push_back({name, static_cast<int>(data.dwFileAttributes & known)});
+    } while (::FindNextFileW(search, &data));
+    ::FindClose(search);
+    return entries;
+}
+
+} // namespace platform
