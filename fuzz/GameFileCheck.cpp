@@ -3,16 +3,18 @@
 // make the file longer), and renaming changes only name fields.
 #include "FuzzChecks.h"
 #include "gamedata/GameFile.h"
+#include "platform/Paths.h"
+#include "platform/Processes.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -76,8 +78,10 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
 void checkGameFileInput(const std::uint8_t *data, std::size_t size)
 {
     static const std::string folder = [] {
-        std::string pattern = "/tmp/fuzz-game-XXXXXX";
-        return std::string(::mkdtemp(pattern.data())) + "/";
+        const std::filesystem::path made = std::filesystem::temp_directory_path() /
+                                           ("fuzz-game-" + std::to_string(platform::CurrentProcessId()));
+        std::filesystem::create_directories(made);
+        return platform::NameOf(made) + platform::PathDelim;
     }();
     check(folder + "F.GAM", data, size);
     check(folder + "F.CHR", data, size);

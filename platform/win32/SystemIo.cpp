@@ -144,10 +144,12 @@ DWORD chunk(std::size_t count)
     return static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
 }
 
-// A transfer's count, 0 at the end of the file, or -1 with the error taken.
-std::int64_t moved(BOOL result, DWORD count, SystemError &error)
+// Runs the transfer `call(&count)`: the count moved, 0 at the end of the file, or -1 with
+// the error taken.
+template <typename Call> std::int64_t moved(SystemError &error, Call call)
 {
-    if (result)
+    DWORD count = 0;
+    if (call(&count))
         return count;
     if (::GetLastError() == ERROR_HANDLE_EOF)
         return 0;
@@ -262,14 +264,12 @@ std::int64_t SystemIo::seek(FileHandle file, std::int64_t offset, SeekFrom from,
 
 std::int64_t SystemIo::read(FileHandle file, void *buffer, std::size_t count, SystemError &error)
 {
-    DWORD done = 0;
-    return moved(::ReadFile(handleOf(file), buffer, chunk(count), &done, nullptr), done, error);
+    return moved(error, [&](DWORD *done) { return ::ReadFile(handleOf(file), buffer, chunk(count), done, nullptr); });
 }
 
 std::int64_t SystemIo::write(FileHandle file, const void *buffer, std::size_t count, SystemError &error)
 {
-    DWORD done = 0;
-    return moved(::WriteFile(handleOf(file), buffer, chunk(count), &done, nullptr), done, error);
+    return moved(error, [&](DWORD *done) { return ::WriteFile(handleOf(file), buffer, chunk(count), done, nullptr); });
 }
 
 std::int64_t SystemIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
@@ -277,8 +277,7 @@ std::int64_t SystemIo::readAt(FileHandle file, void *buffer, std::size_t count, 
 {
     return keepingPosition(handleOf(file), error, [&] {
         OVERLAPPED place = at(offset);
-        DWORD done = 0;
-        return moved(::ReadFile(handleOf(file), buffer, chunk(count), &done, &place), done, error);
+        return moved(error, [&](DWORD *done) { return ::ReadFile(handleOf(file), buffer, chunk(count), done, &place); });
     });
 }
 
@@ -287,8 +286,8 @@ std::int64_t SystemIo::writeAt(FileHandle file, const void *buffer, std::size_t 
 {
     return keepingPosition(handleOf(file), error, [&] {
         OVERLAPPED place = at(offset);
-        DWORD done = 0;
-        return moved(::WriteFile(handleOf(file), buffer, chunk(count), &done, &place), done, error);
+        return moved(error,
+                     [&](DWORD *done) { return ::WriteFile(handleOf(file), buffer, chunk(count), done, &place); });
     });
 }
 

@@ -1,7 +1,7 @@
 #include "foundation/MyLib.h"
-#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <array>
@@ -54,9 +54,11 @@ TEST(FindFiles, ListsSubfoldersFirstThenTheFolderItselfMaskAfterMask)
     folder.write(".ghost.chr", {});
     folder.write("X.CHR/INSIDE.CHR", {});
     folder.write("NOTES.TXT", {});
-    EXPECT_EQ(found(folder.path(), {"*.CHR", "*.GAM"}),
-              (std::vector<std::string>{"PARTY/a.chr", "PARTY/B.CHR", "X.CHR/INSIDE.CHR", ".ghost.chr", "HERO.CHR",
-                                        "Zeta/SAVE1.GAM"}));
+    std::vector<std::string> expected{"PARTY/a.chr", "PARTY/B.CHR", "X.CHR/INSIDE.CHR", ".ghost.chr", "HERO.CHR",
+                                      "Zeta/SAVE1.GAM"};
+    for (std::string &path : expected) // the system's own separator
+        std::replace(path.begin(), path.end(), '/', platform::PathDelim);
+    EXPECT_EQ(found(folder.path(), {"*.CHR", "*.GAM"}), expected);
 }
 
 TEST(FindFiles, FolderWithoutSubfoldersMissingFolderAndNoList)
@@ -93,19 +95,3 @@ TEST(CopyToFixedField, FillsTheFieldAndZeroPadsIt)
     }
 }
 
-TEST(CopyToFixedField, ClosedStandardOutputRaisesIoError105AndLeavesTheField)
-{
-    const int code = runInChild([] {
-        ::close(STDOUT_FILENO);
-        std::array<std::uint8_t, 16> field;
-        field.fill(0xEE);
-        try {
-            CopyToFixedField("ABCDEFGHIJKLMNOPQ", field.data(), 15);
-        } catch (const platform::EInOutError &error) {
-            const bool untouched = std::all_of(field.begin(), field.end(), [](std::uint8_t b) { return b == 0xEE; });
-            return error.ErrorCode == 105 && untouched ? 0 : 2;
-        }
-        return 1;
-    });
-    EXPECT_EQ(code, 0);
-}

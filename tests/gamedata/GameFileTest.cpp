@@ -1,6 +1,7 @@
 #include "gamedata/GameFile.h"
 #include "FailingIo.h"
 #include "GameFixtures.h"
+#include "OtherProcess.h"
 #include "TempFolder.h"
 #include "gamedata/GameFolder.h"
 #include "platform/Backups.h"
@@ -266,6 +267,7 @@ TEST_F(GameFileTest, NamesAreWrittenOnlyWithAFieldForEveryPresentNameAndNoOther)
     other[5] = {};
     EXPECT_THROW(file->WritePartyNames(tooFew), std::logic_error);
     EXPECT_THROW(file->WritePartyNames(other), std::out_of_range);
+    file.reset();
     EXPECT_EQ(readFileBytes(path), bytes);
 }
 
@@ -276,12 +278,12 @@ TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBackAndTheNextOpenP
 {
     struct Case {
         std::size_t budget;
-        const char *outcome;
+        std::string outcome;
     };
     const Case cases[] = {
         {0, "Nothing was written."},
-        {1754 * 2 + 100, "The file could not be put back as it was (No space left on device); pick it again to put "
-                         "it back and see what it holds."},
+        {1754 * 2 + 100, "The file could not be put back as it was (" + textOf(platform::ErrorKind::NoSpace) +
+                             "); pick it again to put it back and see what it holds."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.budget);
@@ -297,12 +299,14 @@ TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBackAndTheNextOpenP
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
             EXPECT_EQ(error.Message(),
-                      "Cannot write file \"" + folder.path() + "S.GAM\". No space left on device. " + c.outcome);
+                      "Cannot write file \"" + folder.path() + "S.GAM\". " + textOf(platform::ErrorKind::NoSpace) +
+                          ". " + c.outcome);
         }
-        EXPECT_EQ(readFileBytes(folder.path() + "S.GAM") == before, c.budget == 0);
         file.reset();
+        EXPECT_EQ(readFileBytes(folder.path() + "S.GAM") == before, c.budget == 0);
         file = open(path);
         EXPECT_EQ(file->RecoveredUnfinishedSave(), c.budget > 0);
+        file.reset();
         EXPECT_EQ(readFileBytes(folder.path() + "S.GAM"), before);
         EXPECT_FALSE(fileExists(folder.path() + "S.GAM.journal"));
     }
@@ -322,12 +326,15 @@ TEST_F(GameFileTest, AFailedSaveIsUndoneAndSaysSo)
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
-            EXPECT_EQ(error.Message(),
-                      "Cannot write file \"" + path + "\". No space left on device. The file was left as it was.");
+            EXPECT_EQ(error.Message(), "Cannot write file \"" + path + "\". " + textOf(platform::ErrorKind::NoSpace) +
+                                           ". The file was left as it was.");
         }
     }
-    EXPECT_EQ(readFileBytes(path), bytes);
+    if (othersCanReadAHeldFile()) {
+        EXPECT_EQ(readFileBytes(path), bytes);
+    }
     file->WriteCharacterSlots(slots); // the retry is not taken for another program's change
+    file.reset();
     Bytes expected = bytes;
     expected[100 + 2 * 1754 + 60] ^= 0xFF;
     expected[100 + 5 * 1754 + 60] ^= 0xFF;
@@ -345,8 +352,9 @@ TEST_F(GameFileTest, OnlyWhatWasReadIsWrittenAndAbsentSlotsAreCleared)
     for (std::size_t i = 3; i < slots.size(); ++i)
         EXPECT_TRUE(std::all_of(slots[i].begin(), slots[i].end(), [](std::uint8_t b) { return b == 0; })) << i;
     file->WriteCharacterSlots(slots);
-    EXPECT_EQ(readFileBytes(second), three);
     EXPECT_THROW(file->WritePartyNames({}), std::logic_error);
+    file.reset();
+    EXPECT_EQ(readFileBytes(second), three);
 }
 
 TEST_F(GameFileTest, FailedReadsAreReportedInsteadOfLeavingZerosInTheSlot)
@@ -356,7 +364,7 @@ TEST_F(GameFileTest, FailedReadsAreReportedInsteadOfLeavingZerosInTheSlot)
         const std::string path = folder.write("S.GAM", patternedGame(12878, 100));
         std::unique_ptr<GameFile> file = open(path);
         FailingIo io(FailingIo::What::Reads, budget);
-        const std::string expected = "Cannot read file \"" + path + "\". Input/output error";
+        const std::string expected = "Cannot read file \"" + path + "\". " + textOf(platform::ErrorKind::DeviceError);
         try {
             file->ReadCharacterSlots(slots);
             ADD_FAILURE() << "no error";
@@ -389,16 +397,17 @@ TEST_F(GameFileTest, EachSaveFirstCopiesTheWholeFileIntoBackupsAndKeepsTheNewest
         file->ReadCharacterSlots(slots);
         slots[0][60] = static_cast<std::uint8_t>(i);
         file->WriteCharacterSlots(slots);
+        file.reset();
         saved.push_back(readFileBytes(path));
     }
     const std::vector<std::string> copies = platform::BackupCopies(path);
     ASSERT_EQ(copies.size(), 10u);
     for (std::size_t i = 0; i < copies.size(); ++i) {
         SCOPED_TRACE(copies[i]);
-        EXPECT_EQ(copies[i].rfind(folder.path() + "SAVES/backups/S.GAM.", 0), 0u);
+        EXPECT_EQ(copies[i].rfind(folder.path() + nativePath("SAVES/backups/S.GAM."), 0), 0u);
         EXPECT_EQ(readFileBytes(copies[i]), saved[i + 2]);
     }
-    EXPECT_EQ(ListGameFiles(folder.path()), std::vector<std::string>{"SAVES/S.GAM"});
+    EXPECT_EQ(ListGameFiles(folder.path()), std::vector<std::string>{nativePath("SAVES/S.GAM")});
 }
 
 TEST_F(GameFileTest, ABackupThatCannotBeMadeStopsTheSaveBeforeAnyByte)
@@ -414,10 +423,13 @@ TEST_F(GameFileTest, ABackupThatCannotBeMadeStopsTheSaveBeforeAnyByte)
         ADD_FAILURE() << "no error";
     } catch (const platform::EBackupFailed &error) {
         EXPECT_EQ(error.Message(), "No backup copy could be made (Cannot create folder \"" + folder.path() +
-                                       "backups/\". Not a directory)");
+                                       nativePath("backups/") + "\". " + textOf(platform::ErrorKind::NotFolder) + ")");
     }
-    EXPECT_EQ(readFileBytes(path), before);
+    if (othersCanReadAHeldFile()) {
+        EXPECT_EQ(readFileBytes(path), before);
+    }
     EXPECT_FALSE(fileExists(path + ".journal"));
     file->WriteCharacterSlots(slots, BackupPolicy::Skip);
+    file.reset();
     EXPECT_NE(readFileBytes(path), before);
 }

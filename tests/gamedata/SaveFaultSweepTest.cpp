@@ -4,6 +4,7 @@
 // journal's deletion failed, hold exactly the saved bytes and say it was saved); a retry
 // must then give exactly the bytes of an undisturbed save. Prints one table row per scenario.
 #include "CallFailingIo.h"
+#include "OtherProcess.h"
 #include "GameFixtures.h"
 #include "SaveScenarios.h"
 #include "TempFolder.h"
@@ -59,12 +60,15 @@ protected:
                 file.reset(); // a close the system refuses is counted while the seam is in place
         }
         if (reported) {
+            // Where nobody else reads a held file (Windows), it is let go and picked again.
+            const bool retryWithTheOpenFile = readDone && file && othersCanReadAHeldFile();
+            if (!retryWithTheOpenFile)
+                file.reset();
             lastUnchanged = readFileBytes(path) == scenario.before;
             lastSavedSaidSo = saidSaved && readFileBytes(path) == expected;
-            if (readDone && file) {
+            if (retryWithTheOpenFile) {
                 scenario.save(*file);
             } else {
-                file.reset();
                 file = OpenGameFile(path);
                 scenario.read(*file);
                 scenario.save(*file);

@@ -1,5 +1,6 @@
 #include "gamedata/SaveJournal.h"
 #include "FailingIo.h"
+#include "OtherProcess.h"
 #include "GameFixtures.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFolder.h"
@@ -133,11 +134,15 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByte)
         ADD_FAILURE() << "no error";
     } catch (const platform::EWriteError &error) {
         EXPECT_EQ(error.Message(), "Cannot write file \"" + path + "\". Its save journal could not be written (Cannot "
-                                   "write file \"" + journal + "\". No space left on device). Nothing was written.");
+                                   "write file \"" + journal + "\". " + textOf(platform::ErrorKind::NoSpace) +
+                                   "). Nothing was written.");
     }
-    EXPECT_EQ(readFileBytes(path), before);
+    if (othersCanReadAHeldFile()) {
+        EXPECT_EQ(readFileBytes(path), before);
+    }
     EXPECT_FALSE(fileExists(journal));
     file->WriteCharacterSlots(slots); // the retry writes
+    file.reset();
     EXPECT_NE(readFileBytes(path), before);
     EXPECT_FALSE(fileExists(journal));
 }

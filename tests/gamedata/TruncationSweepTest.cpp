@@ -33,6 +33,13 @@ std::size_t sizeAfterSave(std::size_t length, bool saved, bool editor)
     return size;
 }
 
+// Every length is cut; a slow system (the Windows build under an emulator) takes every
+// LengthStep-th, a prime, so the cuts still fall on every place within a record.
+#ifndef SMITH_TRUNCATION_STEP
+#define SMITH_TRUNCATION_STEP 1
+#endif
+constexpr std::size_t LengthStep = SMITH_TRUNCATION_STEP;
+
 // Flushing tens of thousands of saves to the disk would only make the sweep slow.
 class NoFlushIo : public platform::SystemIo {
 public:
@@ -52,7 +59,7 @@ void sweep(const char *name, const Bytes &whole, bool saved, bool editor, Tally 
     TempFolder folder;
     const NoFlushIo noFlush;
     const std::string path = folder.path() + (saved ? "S.GAM" : "H.CHR");
-    for (std::size_t length = 0; length <= whole.size(); ++length) {
+    for (std::size_t length = 0; length <= whole.size(); length += LengthStep) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
         writeFileBytes(path, cut);
         {

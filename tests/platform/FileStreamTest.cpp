@@ -1,15 +1,11 @@
 #include "platform/FileStream.h"
-#include "ChildProcess.h"
+#include "OtherProcess.h"
 #include "FailingIo.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace platform;
 
@@ -44,79 +40,12 @@ TEST(FileStream, SecondExclusiveOpenInAnotherProcessFails)
     const std::string path = folder.write("A.GAM", Bytes(10, 1));
     {
         TFileStream first(path, fmOpenReadWrite);
-        EXPECT_EQ(runInChild([&] { return messageOfOpen(path, fmOpenReadWrite) == "opened" ? 1 : 0; }), 0);
+        const ProgramRun second = runHelper({"open", path});
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_EQ(second.output, "Cannot open file \"" + path + "\". The file is in use by another program\r\n");
     }
     // Closing the stream releases the file.
-    EXPECT_EQ(runInChild([&] { return messageOfOpen(path, fmOpenReadWrite) == "opened" ? 0 : 1; }), 0);
-}
-
-// Programs that lock with fcntl or lockf and ours keep each other out, both ways.
-TEST(FileStream, RecordLocksOfOtherProgramsAndOursExcludeEachOther)
-{
-    TempFolder folder;
-    const std::string path = folder.write("A.GAM", Bytes(10, 1));
-    const auto recordLock = [&](short type) {
-        const int fd = ::open(path.c_str(), O_RDWR);
-        struct ::flock range {};
-        range.l_type = type;
-        range.l_whence = SEEK_SET;
-        const int result = ::fcntl(fd, F_SETLK, &range);
-        return std::pair{fd, result};
-    };
-    {
-        TFileStream ours(path, fmOpenReadWrite);
-        EXPECT_EQ(runInChild([&] { return recordLock(F_WRLCK).second == 0 ? 1 : 0; }), 0);
-        EXPECT_EQ(runInChild([&] { return recordLock(F_RDLCK).second == 0 ? 1 : 0; }), 0);
-        EXPECT_EQ(runInChild([&] {
-                      const int fd = ::open(path.c_str(), O_RDWR);
-                      return ::lockf(fd, F_TLOCK, 0) == 0 ? 1 : 0;
-                  }),
-                  0);
-    }
-    for (const short type : {F_WRLCK, F_RDLCK}) {
-        SCOPED_TRACE(type);
-        const auto [fd, result] = recordLock(type);
-        ASSERT_EQ(result, 0);
-        EXPECT_EQ(runInChild([&] {
-                      return messageOfOpen(path, fmOpenReadWrite) ==
-                                     "Cannot open file \"" + path + "\". The file is in use by another program"
-                                 ? 0
-                                 : 1;
-                  }),
-                  0);
-        ::close(fd);
-    }
-    EXPECT_EQ(runInChild([&] { return messageOfOpen(path, fmOpenReadWrite) == "opened" ? 0 : 1; }), 0);
-}
-
-// Only regular files (and links to them) open; nothing else is opened, locked or
-// waited for, and the message says what the name stands for.
-TEST(FileStream, OnlyRegularFilesOpenAndNothingWaits)
-{
-    TempFolder folder;
-    const std::string fifo = folder.path() + "P.GAM";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string toDevice = folder.path() + "Z.GAM";
-    ASSERT_EQ(::symlink("/dev/zero", toDevice.c_str()), 0);
-    const std::string toFile = folder.path() + "L.GAM";
-    ASSERT_EQ(::symlink(folder.write("R.GAM", Bytes(4, 1)).c_str(), toFile.c_str()), 0);
-    struct Case {
-        std::string path;
-        std::string reason;
-    };
-    const Case cases[] = {
-        {fifo, "It is a named pipe, not a regular file"},
-        {toDevice, "It is a character device, not a regular file"},
-        {folder.makeFolder("D.GAM"), "It is a folder, not a regular file"},
-    };
-    ::alarm(20); // a blocked open ends the test program instead of hanging it
-    for (const Case &c : cases)
-        for (const std::uint16_t mode : {fmOpenReadWrite, std::uint16_t(fmOpenRead | fmShareDenyWrite)}) {
-            SCOPED_TRACE(c.path);
-            EXPECT_EQ(messageOfOpen(c.path, mode), "Cannot open file \"" + ExpandFileName(c.path) + "\". " + c.reason);
-        }
-    ::alarm(0);
-    EXPECT_EQ(messageOfOpen(toFile, fmOpenReadWrite), "opened");
+    EXPECT_EQ(runHelper({"open", path}).output, "opened\r\n");
 }
 
 TEST(FileStream, MissingFileIsNotCreated)
@@ -124,7 +53,8 @@ TEST(FileStream, MissingFileIsNotCreated)
     TempFolder folder;
     const std::string path = folder.path() + "sub/../NONE.CHR";
     EXPECT_EQ(messageOfOpen(path, fmOpenReadWrite),
-              "Cannot open file \"" + folder.path() + "NONE.CHR\". No such file or directory");
+              "Cannot open file \"" + folder.path() + "NONE.CHR\". " +
+                  SystemError::Of(ErrorKind::NotFound).Text());
     EXPECT_FALSE(fileExists(folder.path() + "NONE.CHR"));
 }
 

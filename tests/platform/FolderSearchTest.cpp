@@ -1,4 +1,5 @@
 #include "platform/FolderSearch.h"
+#include "platform/Paths.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +46,23 @@ TEST(FolderSearch, ListsSortedWithoutRegardToCaseAndFiltersBySpecialAttributes)
     EXPECT_TRUE(FindEntries(folder.path() + "missing/*", faAnyFile).empty());
 }
 
+// A name of bytes that are no UTF-8 (which only POSIX systems can hold) sorts last.
 TEST(FolderSearch, NamesBeyondAsciiSortByLetterAfterTheLatinOnesWithoutRegardToCase)
 {
+    const bool namesAreBytes = PathDelim == '/';
     TempFolder folder;
-    for (const char *name :
-         {"Ящик.GAM", "game2.gam", "\xFF.GAM", "ЯЩИК3.GAM", "Alpha.GAM", "ящик2.gam", "Ёлка.GAM", "Zeta.GAM", "ёж.GAM"})
+    std::vector<std::string> written{"Ящик.GAM",  "game2.gam", "ЯЩИК3.GAM", "Alpha.GAM", "ящик2.gam",
+                                     "Ёлка.GAM", "Zeta.GAM",  "ёж.GAM"};
+    std::vector<std::string> sorted{"Alpha.GAM", "game2.gam", "Zeta.GAM",  "ёж.GAM",
+                                    "Ёлка.GAM",  "Ящик.GAM",  "ящик2.gam", "ЯЩИК3.GAM"};
+    if (namesAreBytes) {
+        written.push_back("\xFF.GAM");
+        sorted.push_back("\xFF.GAM");
+    }
+    for (const std::string &name : written)
         folder.write(name, {});
     std::vector<std::string> names;
     for (const TSearchRec &entry : FindEntries(folder.path() + "*.GAM", 0))
         names.push_back(entry.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Alpha.GAM", "game2.gam", "Zeta.GAM", "ёж.GAM", "Ёлка.GAM", "Ящик.GAM",
-                                               "ящик2.gam", "ЯЩИК3.GAM", "\xFF.GAM"}));
+    EXPECT_EQ(names, sorted);
 }

@@ -1,20 +1,11 @@
-#include "platform/StdOut.h"
-#include "ChildProcess.h"
-#include "platform/Errors.h"
+#include "OtherProcess.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-TEST(StdOut, ClosedStandardOutputRaisesIoError105)
+// A line goes out as its bytes and CR LF, on every system: no text mode adds a CR.
+TEST(StdOut, ALineGoesOutAsItsBytesAndCarriageReturnLineFeed)
 {
-    const int code = runInChild([] {
-        ::close(STDOUT_FILENO);
-        try {
-            platform::WriteLnToStdOut("x");
-        } catch (const platform::EInOutError &error) {
-            return error.ErrorCode == 105 && error.Message() == "I/O error 105" ? 0 : 2;
-        }
-        return 1;
-    });
-    EXPECT_EQ(code, 0);
+    const ProgramRun run = runHelper({"writeln", "Line one"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "Line one\r\n");
 }

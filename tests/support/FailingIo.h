@@ -6,6 +6,13 @@
 #include "platform/SystemIo.h"
 
 #include <cstddef>
+#include <string>
+
+// The system's text for an error of this kind, as the messages show it.
+inline std::string textOf(platform::ErrorKind kind)
+{
+    return platform::SystemError::Of(kind).Text();
+}
 
 class FailingIo : public platform::SystemIo {
 public:

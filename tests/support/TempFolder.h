@@ -24,6 +24,9 @@ private:
     std::string m_path;
 };
 
+// The path with "/" written as the system's own separator.
+std::string nativePath(std::string path);
+
 Bytes readFileBytes(const std::string &path);
 void writeFileBytes(const std::string &path, const Bytes &bytes);
 bool fileExists(const std::string &path);
