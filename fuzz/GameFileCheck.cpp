@@ -78,8 +78,8 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
 void checkGameFileInput(const std::uint8_t *data, std::size_t size)
 {
     static const std::string folder = [] {
-        const std::filesystem::path made = std::filesystem::temp_directory_path() /
-                                           ("fuzz-game-" + std::to_string(platform::CurrentProcessId()));
+        const std::filesystem::path made =
+            std::filesystem::temp_directory_path() / ("fuzz-game-" + std::to_string(platform::CurrentProcessId()));
         std::filesystem::create_directories(made);
         return platform::NameOf(made) + platform::PathDelim;
     }();

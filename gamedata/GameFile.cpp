@@ -103,8 +103,8 @@ void GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t new
 {
     SaveJournal journal{m_identity.Device, m_identity.Inode, m_size, newSize, {}};
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
-        journal.Pieces.push_back({m_pieces[i].Offset, m_pieces[i].OnDisk, static_cast<std::uint32_t>(contents[i].size()),
-                                  Checksum(contents[i])});
+        journal.Pieces.push_back({m_pieces[i].Offset, m_pieces[i].OnDisk,
+                                  static_cast<std::uint32_t>(contents[i].size()), Checksum(contents[i])});
     const Bytes bytes = EncodeJournal(journal);
     try {
         platform::WriteFileDurably(JournalPath(FullPath()), bytes.data(), bytes.size());
@@ -263,7 +263,8 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, BackupPol
         takeStateAfterWriting();
         if (const std::string failure = deleteJournal(); !failure.empty())
             throw platform::EWriteError(FullPath(), "The file was saved, but its save journal \"" +
-                                                        JournalPath(FullPath()) + "\" could not be deleted (" + failure + ")");
+                                                        JournalPath(FullPath()) + "\" could not be deleted (" +
+                                                        failure + ")");
         return;
     }
     const std::string reason = m_stream.FailureText();

@@ -4,6 +4,7 @@
 #include "gui/FileListBox.h"
 #include "gui/StartFolder.h"
 #include "gui/WindowSetup.h"
+#include "platform/CommandLine.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -28,13 +29,16 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
 template <typename Window>
 int runApplication(int argc, char *argv[], const QString &name, const QString &summary, GameFilesTest holdsGameFiles)
 {
-    // A standard output that went away must fail a write, not end the program.
+#ifdef SIGPIPE
+    // A standard output that went away must fail a write, not end the program (Windows
+    // has no such signal).
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     // Only the name: a display name would be added to every window title on X11.
     QApplication::setApplicationName(name);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (const std::string &argument : platform::CommandLineArguments(argc, argv))
+        arguments.append(QString::fromStdString(argument));
     int status = 0;
     const std::optional<StartFolder> start = readCommandLine(arguments, summary, holdsGameFiles, status);
     if (!start)

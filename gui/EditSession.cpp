@@ -46,7 +46,7 @@ bool EditSession::mayLeave()
 {
     if (!hasChanges())
         return true;
-    const QString name = QString::fromLocal8Bit(QByteArray::fromStdString(*m_entry));
+    const QString name = QString::fromStdString(*m_entry);
     const int answer = ask({QStringLiteral("Save changes to \"%1\"?").arg(name),
                             {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")},
                             Save,

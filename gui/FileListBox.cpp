@@ -21,7 +21,7 @@ void FileListBox::setEntries(const std::vector<std::string> &paths, int itemHeig
     clear();
     for (const std::string &path : paths) {
         const QByteArray bytes = QByteArray::fromStdString(path);
-        auto *item = new QListWidgetItem(QString::fromLocal8Bit(bytes), this);
+        auto *item = new QListWidgetItem(QString::fromUtf8(bytes), this);
         item->setData(PathRole, bytes);
         item->setSizeHint(QSize(0, itemHeight));
     }

@@ -51,7 +51,8 @@ bool parseAge(const std::string &name, const std::string &fileName, Age &age)
         return false;
     if (rest.empty())
         return true;
-    if (rest[0] != '_' || rest.size() < 2 || rest.size() > 9 || rest.find_first_not_of("0123456789", 1) != std::string::npos)
+    if (rest[0] != '_' || rest.size() < 2 || rest.size() > 9 ||
+        rest.find_first_not_of("0123456789", 1) != std::string::npos)
         return false;
     age.number = std::stol(rest.substr(1));
     return true;

@@ -1,6 +1,5 @@
 #include "platform/Errors.h"
 
-
 namespace platform {
 
 namespace {

@@ -27,8 +27,8 @@ std::string RefusalText(const SystemError &error)
 
 std::string NotRegularFileText(FileKind kind)
 {
-    static constexpr const char *names[] = {"",        "a folder",           "a named pipe", "a socket",
-                                            "a character device", "a block device", "a special file"};
+    static constexpr const char *names[] = {
+        "", "a folder", "a named pipe", "a socket", "a character device", "a block device", "a special file"};
     if (kind == FileKind::Regular)
         return {};
     return std::string("It is ") + names[static_cast<int>(kind)] + ", not a regular file";

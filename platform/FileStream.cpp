@@ -90,8 +90,7 @@ std::int32_t THandleStream::WriteAt(std::int64_t offset, const void *buffer, std
 {
     const auto *bytes = static_cast<const char *>(buffer);
     return transferAll(count, FLastError, [&](std::int32_t done, SystemError &error) {
-        return systemIo().writeAt(FHandle, bytes + done, static_cast<std::size_t>(count - done), offset + done,
-                                  error);
+        return systemIo().writeAt(FHandle, bytes + done, static_cast<std::size_t>(count - done), offset + done, error);
     });
 }
 

@@ -4,10 +4,9 @@
 #include "platform/FileLock.h"
 #include "platform/FileStream.h"
 #include "platform/FolderSearch.h"
-#include "platform/Processes.h"
 #include "platform/Paths.h"
+#include "platform/Processes.h"
 #include "platform/SystemIo.h"
-
 
 namespace platform {
 
@@ -26,6 +25,8 @@ public:
     Handle(const Handle &) = delete;
     Handle &operator=(const Handle &) = delete;
     FileHandle handle() const { return m_handle; }
+    // The handle, for a call that may close it (and then sets it to NoHandle).
+    FileHandle &held() { return m_handle; }
 
 private:
     FileHandle m_handle;
@@ -147,7 +148,7 @@ void ReplaceFileContents(const std::string &path, const void *data, std::size_t 
 {
     const std::string fullPath = ExpandFileName(path);
     const Target target = lockExisting(fullPath);
-    const Handle lock(target.handle);
+    Handle lock(target.handle);
     removeLeftovers(fullPath);
     std::string tempPath;
     std::string failure;
@@ -156,11 +157,11 @@ void ReplaceFileContents(const std::string &path, const void *data, std::size_t 
         failure = writeAllAndFlush(temp.handle(), data, size);
     }
     SystemError error;
-    if (failure.empty() && !systemIo().rename(tempPath, fullPath, error))
+    if (failure.empty() && !systemIo().rename(tempPath, fullPath, lock.held(), error))
         failure = error.Text();
     if (!failure.empty()) {
         systemIo().remove(tempPath, error);
-        const char *outcome = lock.handle() != NoHandle ? ". The file was left as it was." : ". No file was made.";
+        const char *outcome = target.handle != NoHandle ? ". The file was left as it was." : ". No file was made.";
         throw EWriteError(fullPath, failure + outcome);
     }
 }

@@ -99,8 +99,11 @@ public:
     // Sets the POSIX permission bits; Windows has none to set and succeeds.
     virtual bool setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error);
     virtual bool makeFolder(const std::string &path, SystemError &error);
-    // Renames `from` to `to`, replacing a file of that name in one step.
-    virtual bool rename(const std::string &from, const std::string &to, SystemError &error);
+    // Renames `from` to `to`, replacing a file of that name in one step. `heldTarget` is
+    // the caller's own handle on the file `to` names (NoHandle: none): a system that
+    // cannot rename over a file open anywhere (Windows before POSIX renames) closes it
+    // first and sets it to NoHandle.
+    virtual bool rename(const std::string &from, const std::string &to, FileHandle &heldTarget, SystemError &error);
     virtual bool remove(const std::string &path, SystemError &error);
 };
 

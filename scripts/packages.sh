@@ -21,3 +21,5 @@ install_missing_packages() {
 SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 # What the real-X11 tests drive the windows with.
 SMITH_X11_TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils xclip)
+# What cross-building the core for Windows and running its tests under Wine needs.
+SMITH_WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 googletest)

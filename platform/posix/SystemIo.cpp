@@ -39,8 +39,7 @@ SystemError SystemError::FromCode(int code)
 
 SystemError SystemError::Of(ErrorKind kind)
 {
-    static constexpr int codes[] = {0,      EPERM,       ENOENT,      ENOTDIR, EISDIR,
-                                    EEXIST, EINTR,       EWOULDBLOCK, ENOSPC,  EIO};
+    static constexpr int codes[] = {0, EPERM, ENOENT, ENOTDIR, EISDIR, EEXIST, EINTR, EWOULDBLOCK, ENOSPC, EIO};
     return FromCode(codes[static_cast<int>(kind)]);
 }
 
@@ -167,8 +166,7 @@ std::int64_t SystemIo::write(FileHandle file, const void *buffer, std::size_t co
     return reported<std::int64_t>(::write(fd(file), buffer, count), error);
 }
 
-std::int64_t SystemIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
-                              SystemError &error)
+std::int64_t SystemIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset, SystemError &error)
 {
     return reported<std::int64_t>(::pread(fd(file), buffer, count, offset), error);
 }
@@ -208,7 +206,7 @@ bool SystemIo::makeFolder(const std::string &path, SystemError &error)
     return succeeded(::mkdir(path.c_str(), 0777), error);
 }
 
-bool SystemIo::rename(const std::string &from, const std::string &to, SystemError &error)
+bool SystemIo::rename(const std::string &from, const std::string &to, FileHandle &, SystemError &error)
 {
     return succeeded(std::rename(from.c_str(), to.c_str()), error);
 }

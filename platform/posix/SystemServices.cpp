@@ -1,6 +1,8 @@
 // The services of POSIX systems the platform layer builds on.
 #include "platform/SystemServices.h"
 
+#include "platform/CommandLine.h"
+
 #include <cerrno>
 #include <dirent.h>
 #include <memory>
@@ -15,10 +17,15 @@ std::filesystem::path ProgramPath()
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
+std::vector<std::string> CommandLineArguments(int argc, char *argv[])
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 std::tm LocalCalendarNow()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     return local;
 }
@@ -61,8 +68,7 @@ std::optional<int> attributesOf(const std::string &folder, const dirent &entry, 
 
 } // namespace
 
-std::optional<std::vector<TSearchRec>> ListFolder(const std::string &folder, const std::string &mask,
-                                                  bool withReadOnly)
+std::optional<std::vector<TSearchRec>> ListFolder(const std::string &folder, const std::string &mask, bool withReadOnly)
 {
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
     if (!dir)

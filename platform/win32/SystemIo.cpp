@@ -6,6 +6,9 @@
 #include "platform/win32/Wide.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 #include <windows.h>
 
 namespace platform {
@@ -40,23 +43,23 @@ SystemError SystemError::FromCode(int code)
 
 SystemError SystemError::Of(ErrorKind kind)
 {
-    static constexpr int codes[] = {ERROR_SUCCESS,        ERROR_GEN_FAILURE,       ERROR_FILE_NOT_FOUND,
-                                    ERROR_DIRECTORY,      ERROR_ACCESS_DENIED,     ERROR_FILE_EXISTS,
-                                    ERROR_OPERATION_ABORTED, ERROR_SHARING_VIOLATION, ERROR_DISK_FULL,
-                                    ERROR_IO_DEVICE};
+    static constexpr int codes[] = {
+        ERROR_SUCCESS,     ERROR_GEN_FAILURE,       ERROR_FILE_NOT_FOUND,    ERROR_DIRECTORY, ERROR_ACCESS_DENIED,
+        ERROR_FILE_EXISTS, ERROR_OPERATION_ABORTED, ERROR_SHARING_VIOLATION, ERROR_DISK_FULL, ERROR_IO_DEVICE};
     return {codes[static_cast<int>(kind)], kind};
 }
 
 std::string SystemError::Text() const
 {
     wchar_t *buffer = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(Code), 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    const DWORD length =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, static_cast<DWORD>(Code), 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
     std::wstring text = length != 0 ? std::wstring(buffer, length) : L"Error " + std::to_wstring(Code);
     ::LocalFree(buffer);
     // The system's sentences end with a full stop and a line end; the programs' reasons do not.
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' || text.back() == L'.'))
+    while (!text.empty() &&
+           (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' || text.back() == L'.'))
         text.pop_back();
     return Narrow(text);
 }
@@ -122,11 +125,10 @@ std::int64_t nanosecondsSince1970(const FILETIME &time)
 
 FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION &data)
 {
-    const FileState state{data.dwVolumeSerialNumber,
-                          (static_cast<std::uint64_t>(data.nFileIndexHigh) << 32) | data.nFileIndexLow,
-                          static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) |
-                                                    data.nFileSizeLow),
-                          nanosecondsSince1970(data.ftLastWriteTime)};
+    const FileState state{
+        data.dwVolumeSerialNumber, (static_cast<std::uint64_t>(data.nFileIndexHigh) << 32) | data.nFileIndexLow,
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow),
+        nanosecondsSince1970(data.ftLastWriteTime)};
     return {state, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::Folder : FileKind::Regular, 0};
 }
 
@@ -272,12 +274,12 @@ std::int64_t SystemIo::write(FileHandle file, const void *buffer, std::size_t co
     return moved(error, [&](DWORD *done) { return ::WriteFile(handleOf(file), buffer, chunk(count), done, nullptr); });
 }
 
-std::int64_t SystemIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset,
-                              SystemError &error)
+std::int64_t SystemIo::readAt(FileHandle file, void *buffer, std::size_t count, std::int64_t offset, SystemError &error)
 {
     return keepingPosition(handleOf(file), error, [&] {
         OVERLAPPED place = at(offset);
-        return moved(error, [&](DWORD *done) { return ::ReadFile(handleOf(file), buffer, chunk(count), done, &place); });
+        return moved(error,
+                     [&](DWORD *done) { return ::ReadFile(handleOf(file), buffer, chunk(count), done, &place); });
     });
 }
 
@@ -336,11 +338,56 @@ bool SystemIo::makeFolder(const std::string &path, SystemError &error)
     return succeeded(::CreateDirectoryW(Widen(path).c_str(), nullptr), error);
 }
 
-bool SystemIo::rename(const std::string &from, const std::string &to, SystemError &error)
+namespace {
+
+// Renames through the new file's own handle with POSIX semantics (Windows 10 and later),
+// as rename(2) does: the name is replaced even while a handle still holds the old file.
+bool renameLikePosix(const std::wstring &from, const std::wstring &to, SystemError &error)
 {
-    return succeeded(
-        ::MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH),
-        error);
+    const HANDLE source =
+        ::CreateFileW(from.c_str(), DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (source == INVALID_HANDLE_VALUE) {
+        error = lastError();
+        return false;
+    }
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + (to.size() + 1) * sizeof(wchar_t));
+    auto *rename = reinterpret_cast<FILE_RENAME_INFO *>(buffer.data());
+    // The first member holds these flags (the headers name them, and the information
+    // class, for newer targets only).
+    constexpr DWORD replaceIfExists = 0x1;
+    constexpr DWORD posixSemantics = 0x2;
+    constexpr auto renameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+    const DWORD flags = replaceIfExists | posixSemantics;
+    std::memcpy(buffer.data(), &flags, sizeof flags);
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(to.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, to.c_str(), (to.size() + 1) * sizeof(wchar_t));
+    const bool renamed =
+        succeeded(::SetFileInformationByHandle(source, renameInfoEx, rename, static_cast<DWORD>(buffer.size())), error);
+    ::CloseHandle(source);
+    return renamed;
+}
+
+} // namespace
+
+bool SystemIo::rename(const std::string &from, const std::string &to, FileHandle &heldTarget, SystemError &error)
+{
+    const std::wstring source = Widen(from);
+    const std::wstring target = Widen(to);
+    if (renameLikePosix(source, target, error))
+        return true;
+    if (error.Code != ERROR_INVALID_PARAMETER && error.Code != ERROR_NOT_SUPPORTED)
+        return false;
+    // A system without POSIX renames replaces no file that is open: the caller's own
+    // handle goes first. Should another program open the file meanwhile, the rename fails
+    // and the file stays as it was.
+    if (heldTarget != NoHandle) {
+        ::CloseHandle(handleOf(heldTarget));
+        heldTarget = NoHandle;
+    }
+    return succeeded(::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH),
+                     error);
 }
 
 bool SystemIo::remove(const std::string &path, SystemError &error)

@@ -1,9 +1,14 @@
 // The services of Windows the platform layer builds on.
 #include "platform/SystemServices.h"
 
+#include "platform/CommandLine.h"
+
 #include "platform/win32/Wide.h"
 
+#include <algorithm>
 #include <windows.h>
+
+#include <shellapi.h> // after <windows.h>, whose types it uses
 
 namespace platform {
 
@@ -22,10 +27,23 @@ std::filesystem::path ProgramPath()
     }
 }
 
+std::vector<std::string> CommandLineArguments(int argc, char *argv[])
+{
+    int count = 0;
+    wchar_t **wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i)
+        arguments.push_back(Narrow(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
+}
+
 std::tm LocalCalendarNow()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_s(&local, &now);
     return local;
 }
@@ -55,9 +73,9 @@ std::optional<std::vector<TSearchRec>> ListFolder(const std::string &folder, con
     constexpr DWORD known = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_ARCHIVE;
     WIN32_FIND_DATAW data{};
-    const HANDLE search = ::FindFirstFileExW(Widen((folder.empty() ? std::string(".\\") : folder) + "*").c_str(),
-                                             FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
-                                             FIND_FIRST_EX_LARGE_FETCH);
+    const HANDLE search =
+        ::FindFirstFileExW(Widen((folder.empty() ? std::string(".\\") : folder) + "*").c_str(), FindExInfoBasic, &data,
+                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE)
         return ::GetLastError() == ERROR_FILE_NOT_FOUND ? std::optional(std::vector<TSearchRec>()) : std::nullopt;
     std::vector<TSearchRec> entries;

@@ -1,6 +1,6 @@
 // A standard output closed under the program, in a forked child (POSIX only).
-#include "foundation/MyLib.h"
 #include "ChildProcess.h"
+#include "foundation/MyLib.h"
 #include "platform/Errors.h"
 
 #include <algorithm>

@@ -54,8 +54,8 @@ TEST(FindFiles, ListsSubfoldersFirstThenTheFolderItselfMaskAfterMask)
     folder.write(".ghost.chr", {});
     folder.write("X.CHR/INSIDE.CHR", {});
     folder.write("NOTES.TXT", {});
-    std::vector<std::string> expected{"PARTY/a.chr", "PARTY/B.CHR", "X.CHR/INSIDE.CHR", ".ghost.chr", "HERO.CHR",
-                                      "Zeta/SAVE1.GAM"};
+    std::vector<std::string> expected{"PARTY/a.chr", "PARTY/B.CHR", "X.CHR/INSIDE.CHR",
+                                      ".ghost.chr",  "HERO.CHR",    "Zeta/SAVE1.GAM"};
     for (std::string &path : expected) // the system's own separator
         std::replace(path.begin(), path.end(), '/', platform::PathDelim);
     EXPECT_EQ(found(folder.path(), {"*.CHR", "*.GAM"}), expected);
@@ -94,4 +94,3 @@ TEST(CopyToFixedField, FillsTheFieldAndZeroPadsIt)
         EXPECT_EQ(out, c.warning);
     }
 }
-

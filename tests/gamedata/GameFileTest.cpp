@@ -298,9 +298,8 @@ TEST_F(GameFileTest, WritesThatKeepFailingAreReportedAsNotPutBackAndTheNextOpenP
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
-            EXPECT_EQ(error.Message(),
-                      "Cannot write file \"" + folder.path() + "S.GAM\". " + textOf(platform::ErrorKind::NoSpace) +
-                          ". " + c.outcome);
+            EXPECT_EQ(error.Message(), "Cannot write file \"" + folder.path() + "S.GAM\". " +
+                                           textOf(platform::ErrorKind::NoSpace) + ". " + c.outcome);
         }
         file.reset();
         EXPECT_EQ(readFileBytes(folder.path() + "S.GAM") == before, c.budget == 0);

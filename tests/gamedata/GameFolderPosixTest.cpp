@@ -1,6 +1,6 @@
 // Named pipes, devices and symbolic links in a game folder (POSIX only).
-#include "gamedata/GameFolder.h"
 #include "TempFolder.h"
+#include "gamedata/GameFolder.h"
 
 #include <gtest/gtest.h>
 

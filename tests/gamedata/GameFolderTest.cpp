@@ -46,4 +46,3 @@ TEST(GameFolder, ListsTheSameAsFindFilesMaskAfterMaskOverAThousandEntries)
     EXPECT_GT(listed.size(), 300u);
     EXPECT_EQ(listed, listedByFindFiles(folder.path()));
 }
-

@@ -28,7 +28,7 @@ struct Row {
 };
 
 struct SessionRun {
-    long calls = 0;    // the calls the session made, the dead ones included
+    long calls = 0;     // the calls the session made, the dead ones included
     bool undid = false; // the save failed and reported its undo
 };
 

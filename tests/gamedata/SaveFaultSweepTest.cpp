@@ -4,8 +4,8 @@
 // journal's deletion failed, hold exactly the saved bytes and say it was saved); a retry
 // must then give exactly the bytes of an undisturbed save. Prints one table row per scenario.
 #include "CallFailingIo.h"
-#include "OtherProcess.h"
 #include "GameFixtures.h"
+#include "OtherProcess.h"
 #include "SaveScenarios.h"
 #include "TempFolder.h"
 #include "gamedata/GameFile.h"
@@ -120,8 +120,8 @@ TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
             }
         }
         std::printf("%-46s %-6s %6ld %8ld %7ld %6ld %9ld %11ld %11ld\n", scenario.name,
-                    error == platform::ErrorKind::NoSpace ? "ENOSPC" : "EIO", row.failed, row.reported, row.exactAnyway, row.silent,
-                    row.unchanged, row.savedSaidSo, row.retriedExact);
+                    error == platform::ErrorKind::NoSpace ? "ENOSPC" : "EIO", row.failed, row.reported, row.exactAnyway,
+                    row.silent, row.unchanged, row.savedSaidSo, row.retriedExact);
         SCOPED_TRACE(scenario.name);
         EXPECT_GT(row.failed, 10);
         EXPECT_EQ(row.silent, 0) << row.firstSilent;

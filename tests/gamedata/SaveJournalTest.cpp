@@ -1,7 +1,7 @@
 #include "gamedata/SaveJournal.h"
 #include "FailingIo.h"
-#include "OtherProcess.h"
 #include "GameFixtures.h"
+#include "OtherProcess.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFolder.h"
 
@@ -133,9 +133,11 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByte)
         file->WriteCharacterSlots(slots, BackupPolicy::Skip);
         ADD_FAILURE() << "no error";
     } catch (const platform::EWriteError &error) {
-        EXPECT_EQ(error.Message(), "Cannot write file \"" + path + "\". Its save journal could not be written (Cannot "
-                                   "write file \"" + journal + "\". " + textOf(platform::ErrorKind::NoSpace) +
-                                   "). Nothing was written.");
+        EXPECT_EQ(error.Message(), "Cannot write file \"" + path +
+                                       "\". Its save journal could not be written (Cannot "
+                                       "write file \"" +
+                                       journal + "\". " + textOf(platform::ErrorKind::NoSpace) +
+                                       "). Nothing was written.");
     }
     if (othersCanReadAHeldFile()) {
         EXPECT_EQ(readFileBytes(path), before);

@@ -8,8 +8,8 @@
 #include "platform/FileStream.h"
 
 #include <QLineEdit>
-#include <QTest>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>

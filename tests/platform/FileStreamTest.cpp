@@ -1,6 +1,6 @@
 #include "platform/FileStream.h"
-#include "OtherProcess.h"
 #include "FailingIo.h"
+#include "OtherProcess.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -53,8 +53,7 @@ TEST(FileStream, MissingFileIsNotCreated)
     TempFolder folder;
     const std::string path = folder.path() + "sub/../NONE.CHR";
     EXPECT_EQ(messageOfOpen(path, fmOpenReadWrite),
-              "Cannot open file \"" + folder.path() + "NONE.CHR\". " +
-                  SystemError::Of(ErrorKind::NotFound).Text());
+              "Cannot open file \"" + folder.path() + "NONE.CHR\". " + SystemError::Of(ErrorKind::NotFound).Text());
     EXPECT_FALSE(fileExists(folder.path() + "NONE.CHR"));
 }
 

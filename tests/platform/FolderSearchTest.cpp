@@ -1,6 +1,6 @@
 #include "platform/FolderSearch.h"
-#include "platform/Paths.h"
 #include "TempFolder.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ TEST(FolderSearch, NamesBeyondAsciiSortByLetterAfterTheLatinOnesWithoutRegardToC
 {
     const bool namesAreBytes = PathDelim == '/';
     TempFolder folder;
-    std::vector<std::string> written{"Ящик.GAM",  "game2.gam", "ЯЩИК3.GAM", "Alpha.GAM", "ящик2.gam",
-                                     "Ёлка.GAM", "Zeta.GAM",  "ёж.GAM"};
+    std::vector<std::string> written{"Ящик.GAM",  "game2.gam", "ЯЩИК3.GAM", "Alpha.GAM",
+                                     "ящик2.gam", "Ёлка.GAM",  "Zeta.GAM",  "ёж.GAM"};
     std::vector<std::string> sorted{"Alpha.GAM", "game2.gam", "Zeta.GAM",  "ёж.GAM",
                                     "Ёлка.GAM",  "Ящик.GAM",  "ящик2.gam", "ЯЩИК3.GAM"};
     if (namesAreBytes) {

@@ -115,9 +115,9 @@ bool CallFailingIo::makeFolder(const std::string &path, SystemError &error)
     return !fails("mkdir", error) && SystemIo::makeFolder(path, error);
 }
 
-bool CallFailingIo::rename(const std::string &from, const std::string &to, SystemError &error)
+bool CallFailingIo::rename(const std::string &from, const std::string &to, FileHandle &heldTarget, SystemError &error)
 {
-    return !fails("rename", error) && SystemIo::rename(from, to, error);
+    return !fails("rename", error) && SystemIo::rename(from, to, heldTarget, error);
 }
 
 bool CallFailingIo::remove(const std::string &path, SystemError &error)

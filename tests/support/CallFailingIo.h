@@ -41,7 +41,7 @@ public:
     bool resize(FileHandle file, std::int64_t length, SystemError &error) override;
     bool setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error) override;
     bool makeFolder(const std::string &path, SystemError &error) override;
-    bool rename(const std::string &from, const std::string &to, SystemError &error) override;
+    bool rename(const std::string &from, const std::string &to, FileHandle &heldTarget, SystemError &error) override;
     bool remove(const std::string &path, SystemError &error) override;
 
 private:

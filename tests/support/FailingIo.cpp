@@ -23,8 +23,7 @@ std::size_t FailingIo::allowance(std::size_t count)
     return allowed;
 }
 
-template <typename Call>
-std::int64_t FailingIo::limited(What kind, std::size_t count, SystemError &error, Call call)
+template <typename Call> std::int64_t FailingIo::limited(What kind, std::size_t count, SystemError &error, Call call)
 {
     if (m_what != kind)
         return call(count);

@@ -21,7 +21,8 @@ public:
     FailingIo(What what, std::size_t budget, platform::ErrorKind error = platform::ErrorKind::DeviceError);
     ~FailingIo() override;
 
-    std::int64_t read(platform::FileHandle file, void *buffer, std::size_t count, platform::SystemError &error) override;
+    std::int64_t read(platform::FileHandle file, void *buffer, std::size_t count,
+                      platform::SystemError &error) override;
     std::int64_t write(platform::FileHandle file, const void *buffer, std::size_t count,
                        platform::SystemError &error) override;
     std::int64_t readAt(platform::FileHandle file, void *buffer, std::size_t count, std::int64_t offset,

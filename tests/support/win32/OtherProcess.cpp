@@ -58,7 +58,8 @@ ProgramRun runHelper(const std::vector<std::string> &arguments)
     if (!started)
         return run;
     DWORD code = 0;
-    if (::WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && ::GetExitCodeProcess(process.hProcess, &code))
+    if (::WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+        ::GetExitCodeProcess(process.hProcess, &code))
         run.exitCode = static_cast<int>(code);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
