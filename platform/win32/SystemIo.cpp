@@ -180,6 +180,21 @@ bool setEndOfFile(HANDLE file, std::int64_t length, SystemError &error)
     return succeeded(::SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end), error);
 }
 
+// What the open `file` is; one call of the seam, whoever asks.
+bool query(HANDLE file, FileInfo &info, SystemError &error)
+{
+    const DWORD type = ::GetFileType(file);
+    if (type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR) {
+        info = {{}, type == FILE_TYPE_PIPE ? FileKind::NamedPipe : FileKind::CharacterDevice, 0};
+        return true;
+    }
+    BY_HANDLE_FILE_INFORMATION data{};
+    if (!succeeded(::GetFileInformationByHandle(file, &data), error))
+        return false;
+    info = infoOf(data);
+    return true;
+}
+
 } // namespace
 
 FileHandle SystemIo::open(const std::string &path, const OpenRequest &request, SystemError &error)
@@ -227,16 +242,7 @@ bool SystemIo::close(FileHandle file, SystemError &error)
 
 bool SystemIo::queryFile(FileHandle file, FileInfo &info, SystemError &error)
 {
-    const DWORD type = ::GetFileType(handleOf(file));
-    if (type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR) {
-        info = {{}, type == FILE_TYPE_PIPE ? FileKind::NamedPipe : FileKind::CharacterDevice, 0};
-        return true;
-    }
-    BY_HANDLE_FILE_INFORMATION data{};
-    if (!succeeded(::GetFileInformationByHandle(handleOf(file), &data), error))
-        return false;
-    info = infoOf(data);
-    return true;
+    return query(handleOf(file), info, error);
 }
 
 bool SystemIo::queryPath(const std::string &path, FileInfo &info, SystemError &error)
@@ -248,7 +254,7 @@ bool SystemIo::queryPath(const std::string &path, FileInfo &info, SystemError &e
         error = lastError();
         return false;
     }
-    const bool known = queryFile(reinterpret_cast<FileHandle>(file), info, error);
+    const bool known = query(file, info, error);
     ::CloseHandle(file);
     return known;
 }
