@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "platform/Processes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,4 +30,22 @@ TEST(ReplaceFile, ReplacesTheWholeFileLeavesNothingBesideAndRefusesAHeldFile)
     }
     EXPECT_EQ(readFileBytes(path), fresh);
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"NEW.BMP", "P.BMP"}));
+}
+
+// What an export that died before its rename left beside the file (NAME.<process>-<n>.tmp)
+// goes at the next export to that name, when its process no longer runs or is this one;
+// a leftover of a running process and names of another pattern stay.
+TEST(ReplaceFile, DeletesWhatADeadExportLeftBesideAndNothingElse)
+{
+    TempFolder folder;
+    const std::string path = folder.write("P.BMP", Bytes(10, 1));
+    const std::string ours = std::to_string(CurrentProcessId());
+    ASSERT_TRUE(ProcessRuns(CurrentProcessId()));
+    ASSERT_FALSE(ProcessRuns(999999996)); // beyond every process number the systems give
+    const std::vector<std::string> beside{"P.BMP.999999996-0.tmp", "P.BMP." + ours + "-3.tmp", "P.BMP.x-1.tmp",
+                                          "Q.BMP.999999996-0.tmp"};
+    for (const std::string &name : beside)
+        folder.write(name, {1});
+    ReplaceFileContents(path, "new", 3);
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"P.BMP", "P.BMP.x-1.tmp", "Q.BMP.999999996-0.tmp"}));
 }
