@@ -3,6 +3,7 @@
 // (FuzzEntry.cpp) and the replay of the kept findings (tests/fuzz) run the same checks.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Any bytes as a saved game and a character file, read and written back.
 void checkGameFileInput(const std::uint8_t *data, std::size_t size);
@@ -10,3 +11,7 @@ void checkGameFileInput(const std::uint8_t *data, std::size_t size);
 void checkTextInput(const std::uint8_t *data, std::size_t size);
 // Any bytes as a picture imported into a portrait and exported again.
 void checkPictureImportInput(const std::uint8_t *data, std::size_t size);
+
+// A folder of this process's own under the system's temporary folder, made at the first
+// call for `name` ("fuzz-game" makes ".../fuzz-game-<process>/"), ending with a separator.
+std::string scratchFolder(const std::string &name);

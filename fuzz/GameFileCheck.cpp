@@ -3,14 +3,11 @@
 // make the file longer), and renaming changes only name fields.
 #include "FuzzChecks.h"
 #include "gamedata/GameFile.h"
-#include "platform/Paths.h"
-#include "platform/Processes.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -77,12 +74,7 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
 
 void checkGameFileInput(const std::uint8_t *data, std::size_t size)
 {
-    static const std::string folder = [] {
-        const std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("fuzz-game-" + std::to_string(platform::CurrentProcessId()));
-        std::filesystem::create_directories(made);
-        return platform::NameOf(made) + platform::PathDelim;
-    }();
+    static const std::string folder = scratchFolder("fuzz-game");
     check(folder + "F.GAM", data, size);
     check(folder + "F.CHR", data, size);
 }

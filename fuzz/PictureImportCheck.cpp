@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -80,10 +79,7 @@ void drawAsTheWindowDoes(const QImage &picture, qreal ratio)
 
 void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
 {
-    static const std::string folder = [] {
-        std::string pattern = "/tmp/fuzz-picture-XXXXXX";
-        return std::string(::mkdtemp(pattern.data())) + "/";
-    }();
+    static const std::string folder = scratchFolder("fuzz-picture");
     static const charsmith::TLogPalette palette = charsmith::LoadPaletteFromResource("AVATAR");
     {
         std::ofstream out(folder + "in.bmp", std::ios::binary | std::ios::trunc);
