@@ -48,7 +48,7 @@ private:
 
 std::string fileSystemName(const QString &path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 } // namespace
@@ -129,7 +129,7 @@ void TForm1::FormCreate()
 
 void TForm1::listGameFolder()
 {
-    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QFile::decodeName(FGameFolder.c_str());
+    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QString::fromStdString(FGameFolder);
     platform::SetCurrentDir(FGameFolder);
     ListBoxFiles->setEntries(gamedata::ListGameFiles(FGameFolder), gui::unitsToPixels(ListItemHeight));
     Opener->setFolder(FGameFolder);

@@ -28,7 +28,7 @@ std::optional<std::pair<std::string, std::optional<std::string>>> targetOf(const
     if (info.isDir())
         return std::pair{folderPath(info.absoluteFilePath()), std::optional<std::string>()};
     if (info.isFile() && isGameFileName(info.fileName()))
-        return std::pair{folderPath(info.absolutePath()), std::optional(QFile::encodeName(info.fileName()).toStdString())};
+        return std::pair{folderPath(info.absolutePath()), std::optional(info.fileName().toStdString())};
     return std::nullopt;
 }
 
@@ -61,7 +61,7 @@ void FolderOpener::open(const std::string &folder, const std::optional<std::stri
 
 void FolderOpener::setFolder(const std::string &folder)
 {
-    const QString path = QFile::decodeName(folder.c_str());
+    const QString path = QString::fromStdString(folder);
     m_dialog.InitialDir = path;
     m_files.setToolTip(path);
 }

@@ -2,10 +2,10 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QSettings>
 
 namespace gui {
@@ -25,8 +25,7 @@ StartChoice fromArgument(const QString &argument)
         return {StartFolder{folderPath(argument), std::nullopt, true}, {}};
     if (!info.isFile() || !isGameFileName(info.fileName()))
         return {std::nullopt, QStringLiteral("Not a game folder nor a game file (*.CHR, *.GAM): %1").arg(argument)};
-    return {StartFolder{folderPath(info.absolutePath()), QFile::encodeName(info.fileName()).toStdString(), true},
-            {}};
+    return {StartFolder{folderPath(info.absolutePath()), info.fileName().toStdString(), true}, {}};
 }
 
 } // namespace
@@ -39,7 +38,7 @@ bool isGameFileName(const QString &name)
 
 std::string folderPath(const QString &folder)
 {
-    std::string path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).toStdString();
+    std::string path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()).toStdString();
     if (path.empty() || path.back() != platform::PathDelim)
         path += platform::PathDelim;
     return path;
@@ -52,8 +51,8 @@ StartChoice chooseStartFolder(const QStringList &arguments, const std::string &p
         return {std::nullopt, QStringLiteral("One game folder or game file at most")};
     if (!arguments.isEmpty())
         return fromArgument(arguments.first());
-    if (!holdsGameFiles(programFolder) && remembered && QFileInfo(QFile::decodeName(remembered->c_str())).isDir())
-        return {StartFolder{folderPath(QFile::decodeName(remembered->c_str())), std::nullopt, false}, {}};
+    if (!holdsGameFiles(programFolder) && remembered && QFileInfo(QString::fromStdString(*remembered)).isDir())
+        return {StartFolder{folderPath(QString::fromStdString(*remembered)), std::nullopt, false}, {}};
     return {StartFolder{programFolder, std::nullopt, false}, {}};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/FileStream.h"
 #include "FailingIo.h"
+#include "OpenMessage.h"
 #include "OtherProcess.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
@@ -8,20 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-
-namespace {
-
-std::string messageOfOpen(const std::string &path, std::uint16_t mode)
-{
-    try {
-        TFileStream stream(path, mode);
-    } catch (const EFOpenError &error) {
-        return error.Message();
-    }
-    return "opened";
-}
-
-} // namespace
 
 TEST(FileStream, SecondExclusiveOpenInTheSameProcessFails)
 {

@@ -1,6 +1,7 @@
 // What only POSIX systems have: record locks of other programs, named pipes, devices
 // and symbolic links in a file's place, a standard output closed under the program.
 #include "ChildProcess.h"
+#include "OpenMessage.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
@@ -14,20 +15,6 @@
 #include <unistd.h>
 
 using namespace platform;
-
-namespace {
-
-std::string messageOfOpen(const std::string &path, std::uint16_t mode)
-{
-    try {
-        TFileStream stream(path, mode);
-    } catch (const EFOpenError &error) {
-        return error.Message();
-    }
-    return "opened";
-}
-
-} // namespace
 
 // Programs that lock with fcntl or lockf and ours keep each other out, both ways.
 TEST(FileStream, RecordLocksOfOtherProgramsAndOursExcludeEachOther)
