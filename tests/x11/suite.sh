@@ -48,8 +48,9 @@ question_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | he
 question_shown() { [ -n "$(question_window "$1")" ]; }
 no_question() { ! question_shown "$1"; }
 
-held() { ! flock -n "$folder/$1" true; }        # the program holds the file open
-free() { flock -n "$folder/$1" true; }
+source "$(dirname "$0")/../lock_probe.sh"
+holds() { held "$folder/$1"; }     # the program holds the file open
+not_held() { free "$folder/$1"; }
 bytes_at() { od -An -tx1 -v -j "$2" -N "$3" "$folder/$1" | tr -d ' \n'; }
 bytes_are() { seen=$(bytes_at "$1" "$2" "$3"); [ "$seen" = "$4" ]; }
 same_files() { cmp -s "$1" "$2"; }
@@ -72,13 +73,10 @@ drag_from_row_to_row() {
     mousemove --window "$window" 60 "$(px "$(row_y "$2")")" sleep 0.2 mouseup 1
 }
 
-# A fresh game folder with the program beside its files; waits for its window. A program
-# that ends before its window shows (the X server still coming up) is started once more.
+# A fresh game folder with the program beside its files; waits for its window.
 start() { # program title
-  for attempt in 1 2; do
-    launch "$1" && wait_until 30 window_named "$2" && break
-    [ "$attempt" = 2 ] && { fail "$1 starts and shows its window"; cat "$work/$1.log"; exit 1; }
-  done
+  launch "$1"
+  wait_until 30 window_named "$2" || { fail "$1 starts and shows its window"; cat "$work/$1.log"; exit 1; }
   window=$(window_named "$2")
   xdotool windowfocus --sync "$window"
   cp -r "$folder" "$work/$1-as-made"
@@ -103,13 +101,13 @@ expect "the title is the caption alone" titled "Charsmith by Velmar v.1.2.2"
 
 # Files: PARTY/ALRIK.CHR, mirra.chr, GAME1.GAM, GAME2.GAM. Saved games: records from 64.
 drag_from_row_to_row 2 3
-expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
-expect "... and closes GAME1" free GAME1.GAM
+expect "a drag from GAME1 to GAME2 opens GAME2" holds GAME2.GAM
+expect "... and closes GAME1" not_held GAME1.GAM
 xdotool mousemove --window "$window" 60 "$(px "$(row_y 3)")" keydown ctrl click 1 keyup ctrl
-expect "Ctrl+click on the open entry keeps it open" held GAME2.GAM
+expect "Ctrl+click on the open entry keeps it open" holds GAME2.GAM
 press_key Up
-expect "the Up arrow opens GAME1" held GAME1.GAM
-expect "... and closes GAME2" free GAME2.GAM
+expect "the Up arrow opens GAME1" holds GAME1.GAM
+expect "... and closes GAME2" not_held GAME2.GAM
 
 # EditCR1 shows 255; Home, Delete leaves 55; "Сохранить файл" writes it.
 click 456 102
@@ -122,7 +120,7 @@ expect "Delete in a value edit: 255 becomes 55 on the disk, nothing else changes
 
 # A name typed in Cyrillic and Latin: Ы takes two bytes in the game's encoding.
 click 60 "$(row_y 2)"
-expect "GAME1 opens again" held GAME1.GAM
+expect "GAME1 opens again" holds GAME1.GAM
 click 476 62
 press_key ctrl+a
 set_clipboard 'Ыж'
@@ -131,11 +129,11 @@ xdotool type --delay 30 ik
 click 476 568
 expect "a Cyrillic (pasted) and Latin (typed) name is stored in the game's encoding" \
   bytes_are GAME1.GAM $((64 + 16)) 16 d027d5696b0000000000000000000000
-expect "... and the save closes the file" free GAME1.GAM
+expect "... and the save closes the file" not_held GAME1.GAM
 
 # The picture export's dialog: a name and Return.
 click 60 "$(row_y 3)"
-expect "GAME2 opens" held GAME2.GAM
+expect "GAME2 opens" holds GAME2.GAM
 click 544 408
 dialog_titled_alone() { [ "$(xdotool getwindowname "$(question_window 'Save As.*')")" = "Save As" ]; }
 expect "the export dialog is titled by itself" dialog_titled_alone
@@ -154,17 +152,17 @@ expect "picking GAME1 with an unsaved edit asks first" question_shown Charsmith
 xdotool windowfocus --sync "$(question_window Charsmith)" # no window manager gives it the focus
 press_key Escape
 expect "Escape in the question cancels it" no_question Charsmith
-expect "... GAME2 stays open" held GAME2.GAM
-expect "... GAME1 is not opened" free GAME1.GAM
+expect "... GAME2 stays open" holds GAME2.GAM
+expect "... GAME1 is not opened" not_held GAME1.GAM
 xdotool windowfocus --sync "$window"
 press_key ctrl+s
 expect "Ctrl+S saves the edit" bytes_are GAME2.GAM $((64 + 52)) 1 04
-expect "... and closes the file" free GAME2.GAM
+expect "... and closes the file" not_held GAME2.GAM
 
 # Two pastes in a row into the name, the second over the whole first: each is cut to the
 # 15 characters the name edit takes.
 click 60 "$(row_y 2)"
-expect "GAME1 opens" held GAME1.GAM
+expect "GAME1 opens" holds GAME1.GAM
 click 476 62
 set_clipboard ABCDEFGHIJKLMNOPQRS
 press_key ctrl+a ctrl+v
@@ -172,13 +170,13 @@ set_clipboard 1234567890ABCDEFGHI
 press_key ctrl+a ctrl+v ctrl+s
 expect "a second paste is cut to 15 characters too" \
   bytes_are GAME1.GAM $((64 + 16)) 16 31323334353637383930414243444500
-expect "... and Ctrl+S closes the file" free GAME1.GAM
+expect "... and Ctrl+S closes the file" not_held GAME1.GAM
 
 echo "Namesmith"
 start namesmith "Namesmith by Velmar"
 expect "the title is the caption alone" titled "Namesmith by Velmar"
 drag_from_row_to_row 2 3
-expect "a drag from GAME1 to GAME2 opens GAME2" held GAME2.GAM
+expect "a drag from GAME1 to GAME2 opens GAME2" holds GAME2.GAM
 click 460 22
 press_key ctrl+a
 set_clipboard 'Борис'
@@ -186,6 +184,6 @@ press_key ctrl+v
 click 460 304
 expect "the first name, pasted as Борис, is saved as БОРИС in the game's encoding" \
   bytes_are GAME2.GAM $((64 + 16)) 16 ce4f50c8430000000000000000000000
-expect "... and the save closes the file" free GAME2.GAM
+expect "... and the save closes the file" not_held GAME2.GAM
 
 exit "$failed"
