@@ -18,6 +18,7 @@
 #include "gui/WindowSetup.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -46,9 +47,10 @@ private:
     const std::string &m_folder;
 };
 
+// A dialog's path as the platform layer takes it: UTF-8, with the system's separators.
 std::string fileSystemName(const QString &path)
 {
-    return path.toStdString();
+    return QDir::toNativeSeparators(path).toStdString();
 }
 
 } // namespace

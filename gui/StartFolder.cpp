@@ -38,7 +38,7 @@ bool isGameFileName(const QString &name)
 
 std::string folderPath(const QString &folder)
 {
-    std::string path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()).toStdString();
+    std::string path = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).toStdString();
     if (path.empty() || path.back() != platform::PathDelim)
         path += platform::PathDelim;
     return path;

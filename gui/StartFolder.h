@@ -23,7 +23,8 @@ struct StartChoice {
     QString error; // why the argument cannot be used, when there is no start
 };
 
-// A folder as the windows take it: absolute, lexically clean, ending with the separator.
+// A folder as the windows take it: absolute, lexically clean, with the system's separators
+// (Qt's own paths use "/" everywhere), ending with one.
 std::string folderPath(const QString &folder);
 // Whether a file of this name is a game file: *.CHR or *.GAM, without regard to case.
 bool isGameFileName(const QString &name);
