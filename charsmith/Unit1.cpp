@@ -157,8 +157,8 @@ void TForm1::ListBoxFilesClick()
     std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FGameFolder + *entry) : nullptr;
     if (!opened)
         return;
-    if (opened->RecoveredUnfinishedSave())
-        gui::showNotice(QString::fromStdString(gamedata::UnfinishedSaveText(opened->FullPath())));
+    if (!opened->OpeningNotice().empty())
+        gui::showNotice(QString::fromStdString(opened->OpeningNotice()));
     // A file that cannot be read whole closes with `opened` and is never written.
     const std::vector<std::string> listNames = opened->ReadCharacterSlots(SlotBuffer);
     CurrentFile = std::move(opened);
@@ -195,10 +195,8 @@ void TForm1::Button1Click()
     if (!CurrentFile)
         return;
     StoreCharacter(CurrentSlot);
-    if (!Session->writeAskingAboutBackup([this](bool withBackup) {
-            CurrentFile->WriteCharacterSlots(SlotBuffer, withBackup ? gamedata::BackupPolicy::Required
-                                                                    : gamedata::BackupPolicy::Skip);
-        }))
+    if (!Session->writeAskingAboutBackup(
+            [this](platform::SafetyNet net) { CurrentFile->WriteCharacterSlots(SlotBuffer, net); }))
         return;
     CurrentFile.reset();
     Session->setOpenEntry(std::nullopt);

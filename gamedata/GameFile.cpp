@@ -1,8 +1,9 @@
 #include "gamedata/GameFile.h"
 
 #include "platform/AsciiCase.h"
-#include "platform/Backups.h"
 #include "platform/DurableFile.h"
+#include "platform/FolderSearch.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 
@@ -13,8 +14,6 @@ namespace {
 // Below this a FirstRecordOffset would put the name of record 0, which a save rewrites,
 // over the offset field itself; from it on the field lies under bytes no program changes.
 constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition - HeroName.Offset + 4;
-// Far above any game file; a larger one is not copied whole into memory.
-constexpr std::int64_t MaxBackupSize = 256 * 1024 * 1024;
 // A saved game shorter than this has no offset field.
 constexpr std::int64_t OffsetFieldEnd = FirstRecordOffsetPosition + 4;
 
@@ -32,56 +31,137 @@ std::string UnfinishedSaveText(const std::string &fullPath)
     return "The last save of \"" + fullPath + "\" did not finish; the file was put back as it was before that save.";
 }
 
-GameFile::GameFile(const std::string &path, TFileKind kind)
-    : m_stream(path, platform::fmOpenReadWrite, false), m_kind(kind)
+std::string JournalLeftAloneText(const std::string &fullPath, const std::string &why)
 {
-    m_recovered = recoverUnfinishedSave();
+    return "A rollback journal of \"" + fullPath + "\" was left alone: " + why + ". The file was opened as it is.";
+}
+
+GameFile::GameFile(const std::string &path, TFileKind kind)
+    : m_stream(path, platform::fmOpenReadWrite, false), m_kind(kind),
+      m_journalPath(JournalPath(platform::ResolvedFileName(FullPath())))
+{
+    recoverUnfinishedSave();
 }
 
 // The journal a save left
 //
 // Only the holder of the file's lock writes a journal, and we hold it now: a journal
-// found here belongs to a save whose program died. An incomplete one was never acted
-// on, one for another file (same name, other inode) is not ours to apply, and one whose
-// save had written everything needs nothing undone: each is deleted and the file left
-// alone. Otherwise the file gets its old bytes and size back. Should that fail, the
-// file is not opened (its bytes are a mix) and the journal stays for the next attempt.
-bool GameFile::recoverUnfinishedSave()
+// found here belongs to a save whose program died, or to nobody we know. It is acted on
+// only on proof: that it is the user's own, that it fits the file's layout, and that the
+// file holds, at each byte of each piece, what the save found there or what it wrote.
+// An incomplete journal was never acted on: it is deleted. Should putting the file back
+// fail, the file is not opened (its bytes are a mix) and the journal stays.
+void GameFile::recoverUnfinishedSave()
 {
-    const std::string journalPath = JournalPath(FullPath());
+    std::string journalPath = m_journalPath;
     std::vector<std::uint8_t> bytes;
+    platform::FileInfo info;
     try {
-        if (!platform::ReadFileIfExists(journalPath, MaxJournalSize, bytes))
-            return false;
+        if (!platform::ReadFileIfExists(journalPath, MaxJournalSize, bytes, info) &&
+            ((journalPath = otherNamesJournal()).empty() ||
+             !platform::ReadFileIfExists(journalPath, MaxJournalSize, bytes, info)))
+            return;
     } catch (const platform::EStreamError &error) {
-        throw platform::EFOpenError(FullPath(), "Its save journal could not be read (" + error.Message() + ")");
+        m_notice = JournalLeftAloneText(FullPath(), "it could not be read (" + error.Message() + ")");
+        return;
     }
+    if (const std::string distrust = distrustOf(info); !distrust.empty()) {
+        m_notice = JournalLeftAloneText(FullPath(), distrust);
+        return;
+    }
+    SaveJournal journal;
+    switch (DecodeJournal(bytes, journal)) {
+    case JournalBytes::CutShort:
+        platform::DeleteFileDurably(journalPath); // should this fail, the next open decides again, the same way
+        return;
+    case JournalBytes::OtherVersion:
+        setJournalAside(journalPath, "was written by another version of these programs");
+        return;
+    case JournalBytes::Whole:
+        actOnJournal(journal, journalPath);
+        return;
+    }
+}
+
+// For a file with more names (hard links), the journal of another of its names in the
+// same folder; empty when there is none, or the system cannot tell.
+std::string GameFile::otherNamesJournal()
+{
+    platform::FileInfo file;
+    if (!m_stream.QueryInfo(file) || file.Links < 2)
+        return {};
+    const std::size_t split = m_journalPath.rfind(platform::PathDelim);
+    const std::string folder = m_journalPath.substr(0, split + 1);
+    const std::size_t suffix = JournalPath("").size();
+    for (const platform::TSearchRec &entry : platform::FindEntries(folder + JournalPath("*"), platform::faHidden, false)) {
+        platform::FileState other;
+        platform::SystemError error;
+        const std::string otherName = folder + entry.Name.substr(0, entry.Name.size() - suffix);
+        if (platform::QueryPathState(otherName, other, error) && other.SameFile(file.State))
+            return folder + entry.Name;
+    }
+    return {};
+}
+
+// Why a journal with `journal`'s attributes is not the user's own; empty when it is.
+std::string GameFile::distrustOf(const platform::FileInfo &journal)
+{
+    platform::FileInfo file;
+    if (!m_stream.QueryInfo(file))
+        throw platform::EFOpenError(FullPath(), m_stream.FailureText());
+    if (journal.Kind != platform::FileKind::Regular)
+        return "it is not a regular file";
+    if (journal.State.Size > MaxJournalSize)
+        return "it is larger than any journal a save writes";
+    const std::int64_t user = platform::systemIo().userId();
+    if (journal.Owner != user || file.Owner != user)
+        return journal.Owner != file.Owner ? "it does not belong to the owner of the file"
+                                           : "it belongs to another user";
+    if ((journal.Permissions & 022) != 0)
+        return "other users may write it";
+    return {};
+}
+
+void GameFile::actOnJournal(const SaveJournal &journal, const std::string &journalPath)
+{
     platform::FileState state;
     if (!m_stream.QueryState(state))
         throw platform::EFOpenError(FullPath(), m_stream.FailureText());
-    const std::optional<SaveJournal> journal = DecodeJournal(bytes);
-    if (!journal || journal->Device != state.Device || journal->Inode != state.Inode ||
-        holdsWhatWasSaved(*journal, state.Size)) {
-        deleteJournal(); // should this fail, the next open decides again, the same way
-        return false;
+    const std::optional<std::int32_t> first = m_kind == fkSavedGame ? readFirstRecordOffset(state.Size) : std::nullopt;
+    if (!FitsLayout(journal, placesOf(Presence::Record, first), RecordSize) &&
+        !FitsLayout(journal, placesOf(Presence::Name, first), RecordSize)) {
+        setJournalAside(journalPath, "does not fit the layout of the file");
+        return;
     }
-    putBackFromJournal(*journal);
-    deleteJournal(); // should this fail, the next open puts back the same bytes again
-    return true;
+    switch (MatchJournal(journal, state.Size, bytesUnder(journal, state.Size))) {
+    case JournalMatch::Before:
+    case JournalMatch::After:
+        platform::DeleteFileDurably(journalPath); // should this fail, the next open decides again, the same way
+        return;
+    case JournalMatch::Neither:
+        setJournalAside(journalPath, "does not match the file (it changed since that save)");
+        return;
+    case JournalMatch::Between:
+        putBackFromJournal(journal);
+        platform::DeleteFileDurably(journalPath); // should this fail, the next open finds the file as before that save
+        m_recovered = true;
+        m_notice = UnfinishedSaveText(FullPath());
+        return;
+    }
 }
 
-// Whether every piece of the file already holds what the save wrote, at the size it left.
-bool GameFile::holdsWhatWasSaved(const SaveJournal &journal, std::int64_t size)
+// What the file holds under each piece of `journal`, over its bytes after the save.
+std::vector<GameFile::Bytes> GameFile::bytesUnder(const SaveJournal &journal, std::int64_t size)
 {
-    if (size != journal.SizeAfter)
-        return false;
-    for (const JournalPiece &piece : journal.Pieces) {
-        if (piece.Offset > size || piece.AfterSize > size - piece.Offset)
-            return false;
-        if (Checksum(readAt(piece.Offset, static_cast<int>(piece.AfterSize), size)) != piece.AfterChecksum)
-            return false;
+    std::vector<Bytes> now;
+    try {
+        for (const JournalPiece &piece : journal.Pieces)
+            now.push_back(readAt(piece.Offset, static_cast<int>(piece.After.size()), size));
+    } catch (const platform::EReadError &error) {
+        throw platform::EFOpenError(FullPath(), "Its save journal could not be compared with it (" +
+                                                    error.Message() + ")");
     }
-    return true;
+    return now;
 }
 
 void GameFile::putBackFromJournal(const SaveJournal &journal)
@@ -98,26 +178,37 @@ void GameFile::putBackFromJournal(const SaveJournal &journal)
                                                     m_stream.FailureText() + "); its save journal is kept");
 }
 
-// Writes what the pieces hold now, and what the save will write there, beside the file.
-void GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize)
+void GameFile::setJournalAside(const std::string &journalPath, const std::string &why)
 {
-    SaveJournal journal{m_identity.Device, m_identity.Inode, m_size, newSize, {}};
+    std::string kept;
+    const std::string failure = platform::RenameAside(journalPath, ".kept", kept);
+    m_notice = "A rollback journal of \"" + FullPath() + "\" " + why + "; the file was left as it is" +
+               (failure.empty() ? " and the journal kept as \"" + kept + "\"."
+                                : ", and the journal \"" + journalPath + "\" could not be set aside (" + failure +
+                                      ").");
+}
+
+// Writes what the pieces hold now, and what the save will write there, beside the file.
+// Why it could not, or an empty text.
+std::string GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize)
+{
+    SaveJournal journal{m_size, newSize, {}};
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
-        journal.Pieces.push_back({m_pieces[i].Offset, m_pieces[i].OnDisk,
-                                  static_cast<std::uint32_t>(contents[i].size()), Checksum(contents[i])});
+        journal.Pieces.push_back({m_pieces[i].Offset, m_pieces[i].OnDisk, contents[i]});
     const Bytes bytes = EncodeJournal(journal);
     try {
-        platform::WriteFileDurably(JournalPath(FullPath()), bytes.data(), bytes.size());
+        platform::WriteFileDurably(m_journalPath, bytes.data(), bytes.size());
     } catch (const platform::EStreamError &error) {
-        raiseUnchecked("Its save journal could not be written (" + error.Message() + ")");
+        return error.Message();
     }
     m_journalOnDisk = true;
+    return {};
 }
 
 // Deletes the journal; why that failed, or an empty text.
 std::string GameFile::deleteJournal()
 {
-    const std::string failure = platform::DeleteFileDurably(JournalPath(FullPath()));
+    const std::string failure = platform::DeleteFileDurably(m_journalPath);
     m_journalOnDisk = m_journalOnDisk && !failure.empty();
     return failure;
 }
@@ -157,6 +248,20 @@ std::vector<std::string> GameFile::ReadPartyNames()
     return names;
 }
 
+// Where a file of this kind, with this FirstRecordOffset, has its records or names.
+std::vector<Place> GameFile::placesOf(Presence rule, std::optional<std::int32_t> firstRecordOffset) const
+{
+    const int within = rule == Presence::Record ? 0 : HeroName.Offset;
+    const int size = rule == Presence::Record ? RecordSize : NameFieldSize;
+    std::vector<Place> places;
+    if (m_kind == fkCharacter)
+        places.push_back({within, size});
+    else if (firstRecordOffset && *firstRecordOffset >= LowestRecordOffset)
+        for (int i = 0; i < SlotCount; ++i)
+            places.push_back({*firstRecordOffset + std::int64_t{i} * RecordSize + within, size});
+    return places;
+}
+
 void GameFile::readPieces(Presence rule)
 {
     m_pieces.clear();
@@ -165,18 +270,13 @@ void GameFile::readPieces(Presence rule)
     if (!m_stream.QueryState(state))
         throw platform::EReadError(FullPath(), m_stream.FailureText());
 
-    const int within = rule == Presence::Record ? 0 : HeroName.Offset;
-    const int size = rule == Presence::Record ? RecordSize : NameFieldSize;
-    m_firstRecordOffset.reset();
-    if (m_kind == fkCharacter) {
-        m_pieces.push_back({0, within, size, readAt(within, size, state.Size), true});
-    } else if ((m_firstRecordOffset = readFirstRecordOffset(state.Size)) &&
-               *m_firstRecordOffset >= LowestRecordOffset) {
-        for (int i = 0; i < SlotCount; ++i) {
-            const std::int64_t offset = *m_firstRecordOffset + std::int64_t{i} * RecordSize + within;
-            if (rule == Presence::Record ? offset < state.Size : offset <= state.Size)
-                m_pieces.push_back({i, offset, size, readAt(offset, size, state.Size), true});
-        }
+    m_firstRecordOffset = m_kind == fkSavedGame ? readFirstRecordOffset(state.Size) : std::nullopt;
+    const std::vector<Place> places = placesOf(rule, m_firstRecordOffset);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto [offset, size] = places[i];
+        if (m_kind == fkCharacter || (rule == Presence::Record ? offset < state.Size : offset <= state.Size))
+            m_pieces.push_back({static_cast<int>(i), offset, static_cast<int>(size),
+                                readAt(offset, static_cast<int>(size), state.Size), true});
     }
     m_identity = state;
     m_state = state;
@@ -206,14 +306,14 @@ GameFile::Bytes GameFile::readAt(std::int64_t offset, int count, std::int64_t si
 
 // Writing
 
-void GameFile::WriteCharacterSlots(const SlotArray &slots, BackupPolicy backup)
+void GameFile::WriteCharacterSlots(const SlotArray &slots, platform::SafetyNet net)
 {
     std::vector<Bytes> contents;
     for (const Piece &record : m_pieces) {
         const CharacterRecord &slot = slots[static_cast<std::size_t>(record.Index)];
         contents.emplace_back(slot.begin(), slot.end());
     }
-    save(Presence::Record, contents, backup);
+    save(Presence::Record, contents, net);
 }
 
 std::vector<int> GameFile::PresentNames() const
@@ -225,7 +325,7 @@ std::vector<int> GameFile::PresentNames() const
     return present;
 }
 
-void GameFile::WritePartyNames(const std::map<int, NameField> &fields, BackupPolicy backup)
+void GameFile::WritePartyNames(const std::map<int, NameField> &fields, platform::SafetyNet net)
 {
     if (fields.size() != m_pieces.size())
         throw std::logic_error("A field for every present name and no other");
@@ -234,42 +334,52 @@ void GameFile::WritePartyNames(const std::map<int, NameField> &fields, BackupPol
         const NameField &field = fields.at(name.Index);
         contents.emplace_back(field.begin(), field.end());
     }
-    save(Presence::Name, contents, backup);
+    save(Presence::Name, contents, net);
 }
 
-void GameFile::save(Presence rule, const std::vector<Bytes> &contents, BackupPolicy backup)
+void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform::SafetyNet net)
 {
     if (m_readAs != rule)
         throw std::logic_error("A game file is written only as it was read");
-    try {
-        checkUnchanged();
-    } catch (const platform::EReadError &) {
-        raiseUnchecked(m_stream.FailureText());
-    }
-
-    if (backup == BackupPolicy::Required)
-        makeBackup();
-
     std::int64_t newSize = m_size;
     for (const Piece &piece : m_pieces)
         newSize = std::max(newSize, piece.Offset + piece.Size);
+
     // A journal left by a failed save already holds what the file held before it.
-    if (!m_journalOnDisk)
-        writeJournal(contents, newSize);
+    const bool earlierJournal = m_journalOnDisk;
+    const std::optional<platform::BackupCopy> copy = prepare(contents, newSize, net);
+    const auto dropPreparations = [&] {
+        if (!earlierJournal)
+            deleteJournal(); // should this fail, the journal still holds what the file holds
+        if (copy)
+            copy->Discard();
+    };
+    try {
+        try {
+            checkUnchanged();
+        } catch (const platform::EReadError &) {
+            raiseUnchecked(m_stream.FailureText());
+        }
+    } catch (...) {
+        dropPreparations();
+        throw;
+    }
+
     if (writeAll(contents, newSize)) {
         for (std::size_t i = 0; i < m_pieces.size(); ++i)
             m_pieces[i].OnDisk = contents[i];
         m_size = newSize;
         takeStateAfterWriting();
+        if (copy)
+            copy->Keep();
         if (const std::string failure = deleteJournal(); !failure.empty())
-            throw platform::EWriteError(FullPath(), "The file was saved, but its save journal \"" +
-                                                        JournalPath(FullPath()) + "\" could not be deleted (" +
-                                                        failure + ")");
+            throw platform::EWriteError(FullPath(), "The file was saved, but its save journal \"" + m_journalPath +
+                                                        "\" could not be deleted (" + failure + ")");
         return;
     }
     const std::string reason = m_stream.FailureText();
     if (!m_touched) {
-        deleteJournal(); // should this fail, the journal still holds what the file holds
+        dropPreparations();
         raiseUnchecked(reason);
     }
     const bool restored = putBack();
@@ -277,10 +387,43 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, BackupPol
     takeStateAfterWriting();
     if (restored) {
         deleteJournal(); // should this fail, the journal still holds what the file holds
+        if (copy)
+            copy->Discard();
         throw platform::EWriteError(FullPath(), reason + ". The file was left as it was.");
     }
     throw platform::EWriteError(FullPath(), reason + ". The file could not be put back as it was (" + undoReason +
                                                 "); pick it again to put it back and see what it holds.");
+}
+
+// Makes what `net` asks for before the first byte: the backup copy (returned) and the
+// journal. When either cannot be made, nothing of the other is left and the save stops.
+std::optional<platform::BackupCopy> GameFile::prepare(const std::vector<Bytes> &contents, std::int64_t newSize,
+                                                      platform::SafetyNet net)
+{
+    std::optional<platform::BackupCopy> copy;
+    std::string copyFailure;
+    if (net == platform::SafetyNet::CopyAndJournal) {
+        try {
+            copy = platform::MakeBackupCopy(FullPath(), m_stream.Handle());
+        } catch (const platform::EBackupFailed &failure) {
+            copyFailure = failure.Reason;
+        }
+    }
+    const bool writesJournal = net != platform::SafetyNet::Nothing && !m_journalOnDisk;
+    const std::string journalFailure = writesJournal ? writeJournal(contents, newSize) : std::string();
+    if (!journalFailure.empty()) {
+        if (copy)
+            copy->Discard();
+        if (!copyFailure.empty())
+            throw platform::ENoSafetyNet(copyFailure + "; " + journalFailure);
+        raiseUnchecked("Its save journal could not be written (" + journalFailure + ")");
+    }
+    if (!copyFailure.empty()) {
+        if (writesJournal)
+            deleteJournal(); // should this fail, the journal holds what the file holds
+        throw platform::EBackupFailed(copyFailure);
+    }
+    return copy;
 }
 
 // Refuses the save, with nothing written, unless the path still names the file that
@@ -305,21 +448,6 @@ void GameFile::checkUnchanged()
     for (const Piece &piece : m_pieces)
         if (piece.Certain && readAt(piece.Offset, static_cast<int>(piece.OnDisk.size()), now.Size) != piece.OnDisk)
             throw EFileChanged(FullPath());
-}
-
-// Copies the whole file as it is now (checked unchanged) into the backups folder.
-void GameFile::makeBackup()
-{
-    Bytes whole;
-    try {
-        const std::int64_t size = m_stream.GetSize();
-        if (size < 0 || size > MaxBackupSize)
-            throw platform::EReadError(FullPath(), size < 0 ? m_stream.FailureText() : "The file is too large");
-        whole = readAt(0, static_cast<int>(size), size);
-    } catch (const platform::EReadError &error) {
-        throw platform::EBackupFailed(error.Message());
-    }
-    platform::MakeBackupCopy(FullPath(), whole.data(), whole.size());
 }
 
 // A check that the system could not make: the save stops before writing.

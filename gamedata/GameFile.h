@@ -8,14 +8,21 @@
 // save writes exactly the records or names that were read, each at the offset it was
 // read from, and only once it has checked that the path still names that file and
 // that nothing of it changed since. A save that fails part-way puts the bytes it had
-// read back, so the file is as it was before the save. Before anything is written, the
-// whole file is copied into the backups folder beside it (see BackupPolicy).
+// read back, so the file is as it was before the save.
 //
-// Before the first byte of the file changes, a save writes its rollback journal beside
-// it (SaveJournal.h) and flushes it; once the file is flushed, the journal is deleted.
-// Opening a file whose journal is left (its save was cut short by a crash or a power
-// cut; the lock tells that its writer is gone) puts the file back as it was before
-// that save, unless the save had already written everything.
+// Before the first byte of the file changes, a save copies the whole file into the
+// backups folder beside it (platform/Backups.h), writes its rollback journal beside it
+// (SaveJournal.h) and flushes it, and only then makes its last check that the file is
+// unchanged; once the file is flushed, the journal is deleted. A save that fails and
+// leaves the file as it was deletes its copy too.
+//
+// Opening a file beside which a journal is left acts on it only when the journal is
+// the user's own (a regular file of the user who runs the program and owns the game
+// file, which nobody else may write), fits the file's layout, and the file is provably
+// in a state that journal's save left: put back as it was before that save when the
+// save was cut short; nothing to do when it was whole or had not begun (the journal is
+// deleted). A journal that does not match is renamed aside, one that is not trusted is
+// left alone, and OpeningNotice says so.
 //
 // A saved game holds up to SlotCount records from its FirstRecordOffset. Record i
 // counts as present for the editor when its offset is below the file's size, name i
@@ -25,7 +32,9 @@
 // EReadError or EWriteError with the system's text.
 #include "foundation/FileStreamEX.h"
 #include "gamedata/CharacterRecord.h"
+#include "gamedata/JournalProof.h"
 #include "gamedata/SaveJournal.h"
+#include "platform/Backups.h"
 #include "platform/Errors.h"
 
 #include <cstdint>
@@ -37,11 +46,6 @@
 #include <vector>
 
 namespace gamedata {
-
-// Whether a save first copies the whole file into the backups folder beside it
-// (platform/Backups.h). A copy that cannot be made stops a Required save before its first
-// byte with EBackupFailed; the player may then save again with Skip.
-enum class BackupPolicy { Required, Skip };
 
 // The kind of a game file, told by its extension; fkNone before the first file is opened.
 enum TFileKind : std::uint8_t { fkNone = 0, fkCharacter = 1, fkSavedGame = 2 };
@@ -61,6 +65,8 @@ public:
     TFileKind Kind() const { return m_kind; }
     // Whether opening put the file back after a save that did not finish (UnfinishedSaveText).
     bool RecoveredUnfinishedSave() const { return m_recovered; }
+    // What opening has to say about a journal it found beside the file; empty: nothing.
+    const std::string &OpeningNotice() const { return m_notice; }
     const std::string &FullPath() const { return m_stream.FullPath(); }
     // Whether `path` names the file this object read (a link or another name included).
     bool IsFile(const std::string &path) const;
@@ -69,7 +75,11 @@ public:
     // zero), clears the absent slots, and returns the ListName of each present one.
     std::vector<std::string> ReadCharacterSlots(SlotArray &slots);
     // Writes the slots that ReadCharacterSlots found present, whole, where they were read.
-    void WriteCharacterSlots(const SlotArray &slots, BackupPolicy backup = BackupPolicy::Required);
+    // With CopyAndJournal, a copy that cannot be made stops the save before its first byte
+    // with EBackupFailed (the player may save again with JournalOnly), or, when the journal
+    // cannot be written either, with ENoSafetyNet (the player may save with Nothing).
+    void WriteCharacterSlots(const SlotArray &slots,
+                             platform::SafetyNet net = platform::SafetyNet::CopyAndJournal);
 
     // The name of each record, in the game's encoding, read within its 16-byte field up
     // to its first zero byte: one for a character file, seven for a saved game (absent: empty).
@@ -78,7 +88,8 @@ public:
     std::vector<int> PresentNames() const;
     // Writes the field of every present name, `fields` holding one for each index of
     // PresentNames() and no other.
-    void WritePartyNames(const std::map<int, NameField> &fields, BackupPolicy backup = BackupPolicy::Required);
+    void WritePartyNames(const std::map<int, NameField> &fields,
+                         platform::SafetyNet net = platform::SafetyNet::CopyAndJournal);
 
 private:
     using Bytes = std::vector<std::uint8_t>;
@@ -92,18 +103,24 @@ private:
     };
     enum class Presence { Record, Name };
 
-    bool recoverUnfinishedSave();
+    void recoverUnfinishedSave();
+    std::string otherNamesJournal();
+    std::string distrustOf(const platform::FileInfo &journal);
+    void actOnJournal(const SaveJournal &journal, const std::string &journalPath);
+    std::vector<Bytes> bytesUnder(const SaveJournal &journal, std::int64_t size);
     void putBackFromJournal(const SaveJournal &journal);
-    bool holdsWhatWasSaved(const SaveJournal &journal, std::int64_t size);
-    void writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize);
+    void setJournalAside(const std::string &journalPath, const std::string &why);
+    std::string writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize);
     std::string deleteJournal();
 
+    std::vector<Place> placesOf(Presence rule, std::optional<std::int32_t> firstRecordOffset) const;
     void readPieces(Presence rule);
     std::optional<std::int32_t> readFirstRecordOffset(std::int64_t size);
     Bytes readAt(std::int64_t offset, int count, std::int64_t size);
 
-    void save(Presence rule, const std::vector<Bytes> &contents, BackupPolicy backup);
-    void makeBackup();
+    void save(Presence rule, const std::vector<Bytes> &contents, platform::SafetyNet net);
+    std::optional<platform::BackupCopy> prepare(const std::vector<Bytes> &contents, std::int64_t newSize,
+                                                platform::SafetyNet net);
     void checkUnchanged();
     [[noreturn]] void raiseUnchecked(const std::string &reason);
     bool writeAll(const std::vector<Bytes> &contents, std::int64_t newSize);
@@ -112,6 +129,7 @@ private:
 
     TFileStreamEX m_stream;
     TFileKind m_kind;
+    std::string m_journalPath; // beside the file the path resolves to
     std::optional<Presence> m_readAs;                // how the file was read; nothing is written before
     std::vector<Piece> m_pieces;                     // in ascending order
     platform::FileState m_identity;                  // the file as opened: device and inode
@@ -119,12 +137,16 @@ private:
     std::int64_t m_size = 0;                         // the size the last certain content had
     std::optional<std::int32_t> m_firstRecordOffset; // as read; never written
     bool m_recovered = false;                        // opening undid an unfinished save
+    std::string m_notice;                            // what opening found beside the file
     bool m_touched = false;                          // the save under way changed the file
     bool m_journalOnDisk = false; // a failed save left its journal: it holds what the file held before
 };
 
 // "The last save of "<path>" did not finish; the file was put back as it was before that save."
 std::string UnfinishedSaveText(const std::string &fullPath);
+
+// "A rollback journal of "<path>" was left alone: <why>. The file was opened as it is."
+std::string JournalLeftAloneText(const std::string &fullPath, const std::string &why);
 
 // 1 for ".CHR", 2 for ".GAM" (without regard to case), 0 for any other extension.
 TFileKind GameFileKind(const std::string &path);

@@ -7,7 +7,7 @@ namespace gamedata {
 namespace {
 
 constexpr char Magic[8] = {'S', 'M', 'I', 'T', 'H', 'J', 'N', 'L'};
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 2;
 constexpr std::uint32_t MaxPieces = 64;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -65,67 +65,61 @@ std::string JournalPath(const std::string &gameFilePath)
     return gameFilePath + ".journal";
 }
 
-std::uint64_t Checksum(const Bytes &bytes)
-{
-    return checksumOf(bytes.data(), bytes.size());
-}
-
 Bytes EncodeJournal(const SaveJournal &journal)
 {
     Bytes bytes(std::begin(Magic), std::end(Magic));
     append(bytes, Version, 4);
-    append(bytes, journal.Device, 8);
-    append(bytes, journal.Inode, 8);
     append(bytes, static_cast<std::uint64_t>(journal.SizeBefore), 8);
     append(bytes, static_cast<std::uint64_t>(journal.SizeAfter), 8);
     append(bytes, journal.Pieces.size(), 4);
     for (const JournalPiece &piece : journal.Pieces) {
         append(bytes, static_cast<std::uint64_t>(piece.Offset), 8);
         append(bytes, piece.Before.size(), 4);
-        append(bytes, piece.AfterSize, 4);
-        append(bytes, piece.AfterChecksum, 8);
+        append(bytes, piece.After.size(), 4);
         bytes.insert(bytes.end(), piece.Before.begin(), piece.Before.end());
+        bytes.insert(bytes.end(), piece.After.begin(), piece.After.end());
     }
-    append(bytes, Checksum(bytes), 8);
+    append(bytes, checksumOf(bytes.data(), bytes.size()), 8);
     return bytes;
 }
 
-std::optional<SaveJournal> DecodeJournal(const Bytes &bytes)
+JournalBytes DecodeJournal(const Bytes &bytes, SaveJournal &journal)
 {
-    if (bytes.size() < sizeof Magic + 8 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0)
-        return std::nullopt;
+    if (bytes.size() < sizeof Magic + 12 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0)
+        return JournalBytes::CutShort;
     const std::size_t body = bytes.size() - 8;
     std::uint64_t stored = 0;
     for (int i = 7; i >= 0; --i)
         stored = stored << 8 | bytes[body + static_cast<std::size_t>(i)];
     if (stored != checksumOf(bytes.data(), body))
-        return std::nullopt;
+        return JournalBytes::CutShort;
 
     Reader reader(bytes, body);
-    SaveJournal journal;
     std::uint64_t magic = 0, version = 0, sizeBefore = 0, sizeAfter = 0, count = 0;
-    if (!reader.take(magic, 8) || !reader.take(version, 4) || version != Version || !reader.take(journal.Device, 8) ||
-        !reader.take(journal.Inode, 8) || !reader.take(sizeBefore, 8) || !reader.take(sizeAfter, 8) ||
-        !reader.take(count, 4) || count > MaxPieces)
-        return std::nullopt;
-    journal.SizeBefore = static_cast<std::int64_t>(sizeBefore);
-    journal.SizeAfter = static_cast<std::int64_t>(sizeAfter);
+    reader.take(magic, 8);
+    reader.take(version, 4);
+    if (version != Version)
+        return JournalBytes::OtherVersion;
+    SaveJournal decoded;
+    if (!reader.take(sizeBefore, 8) || !reader.take(sizeAfter, 8) || !reader.take(count, 4) || count > MaxPieces)
+        return JournalBytes::CutShort;
+    decoded.SizeBefore = static_cast<std::int64_t>(sizeBefore);
+    decoded.SizeAfter = static_cast<std::int64_t>(sizeAfter);
     for (std::uint64_t i = 0; i < count; ++i) {
         JournalPiece piece;
-        std::uint64_t offset = 0, length = 0, afterSize = 0;
-        if (!reader.take(offset, 8) || !reader.take(length, 4) || !reader.take(afterSize, 4) ||
-            !reader.take(piece.AfterChecksum, 8) ||
-            !reader.takeBytes(piece.Before, length))
-            return std::nullopt;
+        std::uint64_t offset = 0, before = 0, after = 0;
+        if (!reader.take(offset, 8) || !reader.take(before, 4) || !reader.take(after, 4) ||
+            !reader.takeBytes(piece.Before, before) || !reader.takeBytes(piece.After, after))
+            return JournalBytes::CutShort;
         piece.Offset = static_cast<std::int64_t>(offset);
-        piece.AfterSize = static_cast<std::uint32_t>(afterSize);
         if (piece.Offset < 0)
-            return std::nullopt;
-        journal.Pieces.push_back(std::move(piece));
+            return JournalBytes::CutShort;
+        decoded.Pieces.push_back(std::move(piece));
     }
-    if (!reader.atEnd() || journal.SizeBefore < 0 || journal.SizeAfter < 0)
-        return std::nullopt;
-    return journal;
+    if (!reader.atEnd() || decoded.SizeBefore < 0 || decoded.SizeAfter < 0)
+        return JournalBytes::CutShort;
+    journal = std::move(decoded);
+    return JournalBytes::Whole;
 }
 
 } // namespace gamedata

@@ -60,18 +60,25 @@ bool EditSession::mayLeave()
     return mayGo;
 }
 
-bool EditSession::writeAskingAboutBackup(const std::function<void(bool withBackup)> &write)
+bool EditSession::writeAskingAboutBackup(const std::function<void(platform::SafetyNet net)> &write)
 {
+    platform::SafetyNet net = platform::SafetyNet::CopyAndJournal;
+    QString question;
     try {
-        write(true);
+        write(net);
         return true;
     } catch (const platform::EBackupFailed &failure) {
-        const QString text = QString::fromStdString(failure.Message()) + QStringLiteral(". Save without one?");
-        if (ask({text, {QStringLiteral("Save"), QStringLiteral("Cancel")}, DoNotSave, DoNotSave}, &m_window) !=
-            SaveWithout)
-            return false;
+        net = platform::SafetyNet::JournalOnly;
+        question = QString::fromStdString(failure.Message()) + QStringLiteral(". Save without one?");
+    } catch (const platform::ENoSafetyNet &failure) {
+        net = platform::SafetyNet::Nothing;
+        question = QString::fromStdString(failure.Message()) +
+                   QStringLiteral(". Save without them? A crash during this save could leave the file damaged.");
     }
-    write(false);
+    if (ask({question, {QStringLiteral("Save"), QStringLiteral("Cancel")}, DoNotSave, DoNotSave}, &m_window) !=
+        SaveWithout)
+        return false;
+    write(net);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // anything since it was read, asking before such changes would be lost (another file
 // picked, the window closed), saving with Ctrl+S, and asking whether to save without a
 // backup copy when none could be made.
+#include "platform/Errors.h"
+
 #include <QObject>
 #include <QString>
 
@@ -36,10 +38,12 @@ public:
     // Cancel. When it may not, the list's selection is back on the open file.
     bool mayLeave();
 
-    // Runs `write` with a backup copy first (true); when no copy can be made, asks "No
-    // backup copy could be made (<reason>). Save without one?" and runs it again without
-    // (false) on Save. False when the player cancelled: nothing was written then.
-    bool writeAskingAboutBackup(const std::function<void(bool withBackup)> &write);
+    // Runs `write` with a backup copy and a rollback journal first; when no copy can be
+    // made, asks "No backup copy could be made (<reason>). Save without one?" and runs it
+    // again with the journal alone on Save; when neither can be made, asks "No backup copy
+    // and no rollback journal can be made (<reasons>). Save without them? ..." and runs it
+    // again with neither on Save. False when the player cancelled: nothing was written then.
+    bool writeAskingAboutBackup(const std::function<void(platform::SafetyNet net)> &write);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

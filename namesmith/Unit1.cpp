@@ -93,8 +93,8 @@ void TForm1::ListBoxFilesClick()
     std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FGameFolder + *entry) : nullptr;
     if (!opened)
         return;
-    if (opened->RecoveredUnfinishedSave())
-        gui::showNotice(QString::fromStdString(gamedata::UnfinishedSaveText(opened->FullPath())));
+    if (!opened->OpeningNotice().empty())
+        gui::showNotice(QString::fromStdString(opened->OpeningNotice()));
     // A file that cannot be read whole closes with `opened` and is never written.
     const std::vector<std::string> names = opened->ReadPartyNames();
     CurrentFile = std::move(opened);
@@ -133,10 +133,8 @@ void TForm1::Button1Click()
             throw;
         }
     }
-    if (!Session->writeAskingAboutBackup([&](bool withBackup) {
-            CurrentFile->WritePartyNames(fields, withBackup ? gamedata::BackupPolicy::Required
-                                                            : gamedata::BackupPolicy::Skip);
-        }))
+    if (!Session->writeAskingAboutBackup(
+            [&](platform::SafetyNet net) { CurrentFile->WritePartyNames(fields, net); }))
         return;
     CurrentFile.reset();
     Session->setOpenEntry(std::nullopt);

@@ -1,21 +1,25 @@
 #include "platform/Backups.h"
 
+#include "platform/DurableFile.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FolderSearch.h"
-#include "platform/LocalTime.h"
+#include "platform/OwnedHandle.h"
 #include "platform/Paths.h"
-#include "platform/ReplaceFile.h"
-#include "platform/SystemIo.h"
+#include "platform/TemporaryFiles.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
 constexpr const char *Extension = ".bak";
-constexpr std::size_t StampLength = 19; // as LocalTimeStamp writes it
+constexpr std::size_t StampLength = 19;        // "2026-12-15_10-30-12"
+constexpr std::int32_t CopyChunk = 64 * 1024; // bytes read and written at a time
 
 struct Names {
     std::string folder;   // ends with PathDelim
@@ -29,33 +33,64 @@ Names namesFor(const std::string &path)
     return {fullPath.substr(0, split + 1) + BackupFolderName + PathDelim, fullPath.substr(split + 1)};
 }
 
-// The order of a copy's name among its file's copies: its time stamp, then its number
-// within that second (1 when it has none); nothing for a name that is not a copy's.
+bool isDigits(const std::string &text, std::size_t most)
+{
+    return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool isStamp(const std::string &text)
+{
+    return text.size() == StampLength && text.find_first_not_of("0123456789-_") == std::string::npos;
+}
+
+// The order of a copy among its file's copies: its number (0 for a copy named by its
+// local time alone), then that time and its count within the second.
 struct Age {
+    long long number = 0;
     std::string stamp;
-    long number = 1;
+    long count = 1;
     auto operator<=>(const Age &) const = default;
 };
 
-bool parseAge(const std::string &name, const std::string &fileName, Age &age)
+// The age of `name` as a copy of `fileName`; nothing for a name that is not such a copy.
+std::optional<Age> ageOf(const std::string &name, const std::string &fileName)
 {
-    const std::size_t start = fileName.size() + 1;
-    const std::size_t suffix = std::string(Extension).size();
-    if (name.size() < start + StampLength + suffix || name.compare(0, fileName.size(), fileName) != 0 ||
-        name[fileName.size()] != '.' || name.compare(name.size() - suffix, suffix, Extension) != 0)
-        return false;
-    const std::string middle = name.substr(start, name.size() - start - suffix);
-    age.stamp = middle.substr(0, StampLength);
-    const std::string rest = middle.substr(StampLength);
-    if (age.stamp.find_first_not_of("0123456789-_") != std::string::npos)
-        return false;
-    if (rest.empty())
-        return true;
-    if (rest[0] != '_' || rest.size() < 2 || rest.size() > 9 ||
-        rest.find_first_not_of("0123456789", 1) != std::string::npos)
-        return false;
-    age.number = std::stol(rest.substr(1));
-    return true;
+    const std::string suffix = Extension;
+    if (name.size() <= fileName.size() + 1 + suffix.size() || name.compare(0, fileName.size(), fileName) != 0 ||
+        name[fileName.size()] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return std::nullopt;
+    const std::string middle = name.substr(fileName.size() + 1, name.size() - fileName.size() - 1 - suffix.size());
+    const std::size_t dot = middle.find('.');
+    if (dot != std::string::npos) { // "<number>.<UTC stamp>Z"
+        const std::string number = middle.substr(0, dot);
+        const std::string stamp = middle.substr(dot + 1);
+        if (!isDigits(number, 18) || stamp.size() != StampLength + 1 || stamp.back() != 'Z' ||
+            !isStamp(stamp.substr(0, StampLength)))
+            return std::nullopt;
+        return Age{std::stoll(number), stamp, 1};
+    }
+    // "<local stamp>" or "<local stamp>_<count>"
+    const std::string stamp = middle.substr(0, StampLength);
+    const std::string rest = middle.size() > StampLength ? middle.substr(StampLength) : std::string();
+    if (!isStamp(stamp) || (!rest.empty() && (rest[0] != '_' || !isDigits(rest.substr(1), 8))))
+        return std::nullopt;
+    return Age{0, stamp, rest.empty() ? 1 : std::stol(rest.substr(1))};
+}
+
+// "YYYY-MM-DD_HH-MM-SSZ", the UTC time of `seconds` since 1970.
+std::string utcStamp(std::int64_t seconds)
+{
+    using namespace std::chrono;
+    const sys_seconds time{std::chrono::seconds{seconds}};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    char text[64] = {};
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u_%02d-%02d-%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
 }
 
 void makeFolder(const std::string &folder)
@@ -78,28 +113,87 @@ std::vector<std::pair<Age, std::string>> copiesOf(const Names &names)
 {
     std::vector<std::pair<Age, std::string>> copies;
     for (const TSearchRec &entry : FindEntries(names.folder + names.fileName + ".*" + Extension, faHidden, false)) {
-        Age age;
-        if ((entry.Attr & faDirectory) == 0 && parseAge(entry.Name, names.fileName, age))
-            copies.emplace_back(age, names.folder + entry.Name);
+        const std::optional<Age> age = ageOf(entry.Name, names.fileName);
+        if ((entry.Attr & faDirectory) == 0 && age)
+            copies.emplace_back(*age, names.folder + entry.Name);
     }
     std::sort(copies.begin(), copies.end());
     return copies;
 }
 
-// A name for a new copy, newer than every copy in `copies` (a name freed by an old copy's
-// deletion is not taken again: it would sort as old).
+// The name of a new copy, numbered one above the newest of `copies`.
 std::string newCopyPath(const Names &names, const std::vector<std::pair<Age, std::string>> &copies)
 {
-    const std::string stamp = LocalTimeStamp();
-    long number = 1;
-    for (const auto &[age, path] : copies)
-        if (age.stamp == stamp)
-            number = std::max(number, age.number + 1);
-    return names.folder + names.fileName + "." + stamp + (number == 1 ? std::string() : "_" + std::to_string(number)) +
-           Extension;
+    const long long number = copies.empty() ? 1 : copies.back().first.number + 1;
+    char digits[32] = {};
+    std::snprintf(digits, sizeof digits, "%06lld", number);
+    return names.folder + names.fileName + "." + digits + "." + utcStamp(systemIo().secondsNow()) + Extension;
+}
+
+bool isZero(const std::vector<char> &chunk, std::int32_t count)
+{
+    return std::all_of(chunk.begin(), chunk.begin() + count, [](char byte) { return byte == 0; });
+}
+
+// Copies the data of `source` into the empty `target` and gives it the source's size,
+// leaving holes where the source has holes or zero bytes. The target is written in order,
+// moving on only over what it leaves out. Why it failed, or nothing.
+std::string copyData(FileHandle source, FileHandle target)
+{
+    THandleStream from(source);
+    THandleStream to(target);
+    const std::int64_t size = from.GetSize();
+    if (size < 0)
+        return from.FailureText();
+    std::vector<char> chunk(CopyChunk);
+    std::int64_t written = 0; // the target's position
+    for (std::int64_t at = 0; at < size;) {
+        SystemError error;
+        const std::int64_t data = systemIo().seek(source, at, SeekFrom::Data, error);
+        if (data < 0)
+            return error.Text();
+        if (data >= size)
+            break;
+        const std::int64_t hole = systemIo().seek(source, data, SeekFrom::Hole, error);
+        if (hole < 0)
+            return error.Text();
+        const std::int64_t end = hole > data ? std::min(hole, size) : size;
+        for (at = data; at < end; at += CopyChunk) {
+            const auto count = static_cast<std::int32_t>(std::min<std::int64_t>(CopyChunk, end - at));
+            if (from.ReadAt(at, chunk.data(), count) != count)
+                return from.FailureText();
+            if (isZero(chunk, count))
+                continue;
+            if (written != at && to.Seek(at, TSeekOrigin::soBeginning) != at)
+                return to.FailureText();
+            if (to.Write(chunk.data(), count) != count)
+                return to.FailureText();
+            written = at + count;
+        }
+        at = std::max(at, end);
+    }
+    return to.Truncate(size) && to.FlushToDisk() ? std::string() : to.FailureText();
 }
 
 } // namespace
+
+BackupCopy::BackupCopy(std::string path, std::vector<std::string> older)
+    : m_path(std::move(path)), m_older(std::move(older))
+{
+}
+
+void BackupCopy::Keep() const
+{
+    SystemError ignored;
+    for (std::size_t i = 0; i + BackupsKept < m_older.size() + 1; ++i)
+        systemIo().remove(m_older[i], ignored);
+}
+
+void BackupCopy::Discard() const
+{
+    SystemError ignored;
+    systemIo().remove(m_path, ignored);
+}
 
 std::vector<std::string> BackupCopies(const std::string &path)
 {
@@ -109,22 +203,39 @@ std::vector<std::string> BackupCopies(const std::string &path)
     return paths;
 }
 
-std::string MakeBackupCopy(const std::string &path, const void *data, std::size_t size)
+BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
 {
     const Names names = namesFor(path);
     makeFolder(names.folder);
-    // The folder is read once: the new copy is the newest, so the oldest of these go.
+    RemoveDeadTemporaries(names.folder, names.fileName + ".*" + Extension + ".*-*.tmp",
+                          [&](const std::string &finalName) { return ageOf(finalName, names.fileName).has_value(); });
     const std::vector<std::pair<Age, std::string>> copies = copiesOf(names);
     const std::string copy = newCopyPath(names, copies);
-    try {
-        ReplaceFileContents(copy, data, size);
-    } catch (const EStreamError &error) {
-        throw EBackupFailed(error.Message());
+
+    std::string tempPath;
+    SystemError error;
+    std::string failure;
+    {
+        const OwnedHandle temp(CreateBeside(copy, tempPath, error));
+        if (temp.handle() == NoHandle)
+            throw EBackupFailed(EFCreateError(copy, error.Text()).Message());
+        failure = copyData(source, temp.handle());
     }
-    SystemError ignored; // an old copy left over does no harm
-    for (std::size_t i = 0; i + BackupsKept < copies.size() + 1; ++i)
-        systemIo().remove(copies[i].second, ignored);
-    return copy;
+    FileHandle noTarget = NoHandle;
+    if (failure.empty() && !systemIo().rename(tempPath, copy, noTarget, error))
+        failure = error.Text();
+    if (!failure.empty()) {
+        systemIo().remove(tempPath, error);
+        throw EBackupFailed(EWriteError(copy, failure).Message());
+    }
+    if (failure = FlushFolderOf(copy); !failure.empty()) {
+        systemIo().remove(copy, error);
+        throw EBackupFailed(EWriteError(copy, failure).Message());
+    }
+    std::vector<std::string> older;
+    for (const auto &[age, olderPath] : copies)
+        older.push_back(olderPath);
+    return BackupCopy(copy, std::move(older));
 }
 
 } // namespace platform

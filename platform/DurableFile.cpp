@@ -8,10 +8,7 @@
 
 namespace platform {
 
-namespace {
-
-// Flushes the folder that holds `path`, so that a file made or deleted there stays so.
-std::string flushFolderOf(const std::string &path)
+std::string FlushFolderOf(const std::string &path)
 {
     const std::size_t split = path.rfind(PathDelim);
     const std::string folder = split == std::string::npos ? "." : path.substr(0, split + 1);
@@ -27,10 +24,10 @@ std::string flushFolderOf(const std::string &path)
     return flushed ? std::string() : stream.FailureText();
 }
 
-} // namespace
-
-bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes)
+bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes,
+                      FileInfo &info)
 {
+    bytes.clear();
     OpenRequest request;
     request.noFollow = true;
     SystemError error;
@@ -40,13 +37,10 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
     if (handle == NoHandle)
         throw EFOpenError(ExpandFileName(path), RefusalText(error));
     THandleStream stream(handle);
-    FileInfo info;
     std::string failure;
     if (!systemIo().queryFile(handle, info, error))
         failure = error.Text();
-    else if (failure = NotRegularFileText(info.Kind); failure.empty() && info.State.Size > limit)
-        failure = "It is larger than " + std::to_string(limit) + " bytes";
-    if (failure.empty()) {
+    else if (info.Kind == FileKind::Regular && info.State.Size <= limit) {
         bytes.assign(static_cast<std::size_t>(info.State.Size), 0);
         const auto count = static_cast<std::int32_t>(bytes.size());
         if (stream.Read(bytes.data(), count) != count)
@@ -61,8 +55,10 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
 void WriteFileDurably(const std::string &path, const void *data, std::size_t size)
 {
     SystemError error;
+    if (!systemIo().remove(path, error) && !error.Is(ErrorKind::NotFound))
+        throw EFCreateError(ExpandFileName(path), RefusalText(error));
     const FileHandle handle =
-        systemIo().open(path, {Access::Write, Creation::CreateOrEmpty, Sharing::Everyone, false, true}, error);
+        systemIo().open(path, {Access::Write, Creation::CreateNew, Sharing::Everyone, false, true, true}, error);
     if (handle == NoHandle)
         throw EFCreateError(ExpandFileName(path), RefusalText(error));
     THandleStream stream(handle);
@@ -72,11 +68,27 @@ void WriteFileDurably(const std::string &path, const void *data, std::size_t siz
         failure = stream.FailureText();
     systemIo().close(handle, error);
     if (failure.empty())
-        failure = flushFolderOf(path);
+        failure = FlushFolderOf(path);
     if (!failure.empty()) {
         systemIo().remove(path, error);
         throw EWriteError(ExpandFileName(path), failure);
     }
+}
+
+std::string RenameAside(const std::string &path, const std::string &suffix, std::string &newPath)
+{
+    SystemError error;
+    for (int n = 1; n < 100; ++n) {
+        newPath = path + suffix + (n == 1 ? std::string() : std::to_string(n));
+        FileInfo taken;
+        if (systemIo().queryPath(newPath, taken, error) || !error.Is(ErrorKind::NotFound))
+            continue;
+        FileHandle noTarget = NoHandle;
+        if (!systemIo().rename(path, newPath, noTarget, error))
+            return error.Text();
+        return FlushFolderOf(path);
+    }
+    return error.Text();
 }
 
 std::string DeleteFileDurably(const std::string &path)
@@ -84,7 +96,7 @@ std::string DeleteFileDurably(const std::string &path)
     SystemError error;
     if (!systemIo().remove(path, error) && !error.Is(ErrorKind::NotFound))
         return error.Text();
-    return flushFolderOf(path);
+    return FlushFolderOf(path);
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 // Small files that must be on the disk before the caller goes on: written and flushed
 // together with their folder's entry, read back whole, and deleted so that the deletion
 // too survives a power cut. A symbolic link in their place is never followed.
+#include "platform/SystemIo.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,17 +11,29 @@
 
 namespace platform {
 
-// Reads the whole of the regular file `path` into `bytes`; false when no such file
-// exists. A file that exists but cannot be read whole, is no regular file or is larger
-// than `limit` raises EFOpenError or EReadError.
-bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes);
+// Reads the file `path` as it is: false when no such file exists. `info` tells what it
+// is; its bytes are read into `bytes` only when it is a regular file of at most `limit`
+// bytes (else `bytes` is empty). A file that exists but cannot be opened or read whole
+// raises EFOpenError or EReadError.
+bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes,
+                      FileInfo &info);
 
-// Creates or empties `path`, writes `size` bytes from `data`, flushes the file and then
-// its folder. Any failure deletes what was written and raises EFCreateError or EWriteError.
+// Writes `size` bytes from `data` as a new file `path`, readable and writable by its
+// owner alone (a file of that name is deleted first), flushes it and then its folder.
+// Any failure deletes what was written and raises EFCreateError or EWriteError.
 void WriteFileDurably(const std::string &path, const void *data, std::size_t size);
 
 // Deletes `path` (a missing file is deleted already) and flushes its folder. Returns
 // why it could not, or an empty text.
 std::string DeleteFileDurably(const std::string &path);
+
+// Renames `path` to the first name of "<path><suffix>", "<path><suffix>2", ... that no
+// file has, without replacing any. Returns why it could not (else an empty text), and
+// the new name in `newPath`.
+std::string RenameAside(const std::string &path, const std::string &suffix, std::string &newPath);
+
+// Flushes the folder that holds `path`, so that a file made, renamed or deleted there
+// stays so. Returns why it could not, or an empty text.
+std::string FlushFolderOf(const std::string &path);
 
 } // namespace platform

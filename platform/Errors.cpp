@@ -47,4 +47,9 @@ EBackupFailed::EBackupFailed(const std::string &reason)
 {
 }
 
+ENoSafetyNet::ENoSafetyNet(const std::string &reasons)
+    : Exception("No backup copy and no rollback journal can be made (" + reasons + ")")
+{
+}
+
 } // namespace platform

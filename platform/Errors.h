@@ -71,11 +71,23 @@ public:
     EInvalidGraphic();
 };
 
+// What a save makes before its first byte so that it can be undone: a backup copy and a
+// rollback journal; the journal alone (the player said so when no copy could be made);
+// or neither (the player said so when neither could be made).
+enum class SafetyNet { CopyAndJournal, JournalOnly, Nothing };
+
 // "No backup copy could be made (<reason>)": a save stopped before its first byte.
 class EBackupFailed : public Exception {
 public:
     explicit EBackupFailed(const std::string &reason);
     std::string Reason;
+};
+
+// "No backup copy and no rollback journal can be made (<reasons>)": a save stopped
+// before its first byte.
+class ENoSafetyNet : public Exception {
+public:
+    explicit ENoSafetyNet(const std::string &reasons);
 };
 
 } // namespace platform

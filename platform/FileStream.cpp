@@ -113,12 +113,19 @@ std::int64_t THandleStream::GetSize()
 bool THandleStream::QueryState(FileState &state)
 {
     FileInfo info;
+    if (!QueryInfo(info))
+        return false;
+    state = info.State;
+    return true;
+}
+
+bool THandleStream::QueryInfo(FileInfo &info)
+{
     SystemError error;
     if (!systemIo().queryFile(FHandle, info, error)) {
         FLastError = error;
         return false;
     }
-    state = info.State;
     return true;
 }
 

@@ -67,6 +67,9 @@ public:
     bool FlushToDisk();
     // The open file's identity, size and modification time; false when the system cannot tell.
     bool QueryState(FileState &state);
+    // The same with what the file is, its owner and permissions.
+    bool QueryInfo(FileInfo &info);
+    FileHandle Handle() const { return FHandle; }
     // Grows the file to `size` with zero bytes, reserving the disk space first, so a full
     // disk refuses here and not in a later write; false when the system refuses.
     bool Extend(std::int64_t size);

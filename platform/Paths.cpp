@@ -24,6 +24,13 @@ std::string ExpandFileName(const std::string &name)
     return NameOf((error ? PathOf(name) : absolute).lexically_normal());
 }
 
+std::string ResolvedFileName(const std::string &name)
+{
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(PathOf(name), error);
+    return error ? ExpandFileName(name) : NameOf(resolved);
+}
+
 bool SetCurrentDir(const std::string &folder)
 {
     std::error_code error;

@@ -12,6 +12,10 @@ constexpr char PathDelim = static_cast<char>(std::filesystem::path::preferred_se
 // symbolic links are not resolved.
 std::string ExpandFileName(const std::string &name);
 
+// The name of the file `name` names, with every symbolic link resolved: where that file
+// itself lies. ExpandFileName's when the system cannot tell.
+std::string ResolvedFileName(const std::string &name);
+
 // The folder of the running program's executable, ending with PathDelim.
 std::string ProgramFolder();
 

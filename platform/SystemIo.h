@@ -37,6 +37,8 @@ struct FileInfo {
     FileState State;
     FileKind Kind = FileKind::Other;
     std::uint32_t Permissions = 0; // the POSIX permission bits (07777); 0 on Windows
+    std::int64_t Owner = -1;       // the owning user's number on POSIX; -1 on Windows
+    std::uint32_t Links = 1;       // the names the file has
 };
 
 enum class Access { Read, Write, ReadWrite };
@@ -61,9 +63,13 @@ struct OpenRequest {
     Sharing sharing = Sharing::Everyone;
     bool folder = false;   // opens a folder, to flush its entries
     bool noFollow = false; // a symbolic link in the file's place is refused
+    bool ownerOnly = false; // a file it creates may be read and written by its owner alone
 };
 
-enum class SeekFrom { Beginning, Current, End };
+// Data and Hole: the start of the first data (or hole) at or after the offset; the end of
+// the file counts as a hole, and Data gives the end when no data follows. A system that
+// keeps no holes has data everywhere.
+enum class SeekFrom { Beginning, Current, End, Data, Hole };
 
 // The lock the two programs take on a whole file (flock on POSIX).
 enum class WholeFileLock { Shared, Exclusive, Unlock };
@@ -105,6 +111,10 @@ public:
     // first and sets it to NoHandle.
     virtual bool rename(const std::string &from, const std::string &to, FileHandle &heldTarget, SystemError &error);
     virtual bool remove(const std::string &path, SystemError &error);
+    // The number of the user running the program, as FileInfo's Owner gives it (-1 on Windows).
+    virtual std::int64_t userId();
+    // The clock: seconds since 1970, UTC.
+    virtual std::int64_t secondsNow();
 };
 
 // The implementation in use; the real system calls unless a test replaced it.

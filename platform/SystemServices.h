@@ -4,7 +4,6 @@
 #include "platform/FolderSearch.h"
 
 #include <cstddef>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,9 +13,6 @@ namespace platform {
 
 // The path of the running program's executable.
 std::filesystem::path ProgramPath();
-
-// The calendar time now, in the user's time zone.
-std::tm LocalCalendarNow();
 
 // Writes every byte to the standard output as it is (no line-end translation); false
 // when the output cannot take them.

@@ -35,7 +35,9 @@ struct Session {
         if (!file)
             throw std::runtime_error("not a game file: " + path);
         if (file->RecoveredUnfinishedSave())
-            std::printf("put back: %s\n", gamedata::UnfinishedSaveText(file->FullPath()).c_str());
+            std::printf("put back: %s\n", file->OpeningNotice().c_str());
+        else if (!file->OpeningNotice().empty())
+            std::printf("journal: %s\n", file->OpeningNotice().c_str());
         if (editor)
             file->ReadCharacterSlots(slots);
         else

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -98,14 +100,15 @@ FileInfo infoOf(const struct stat &status)
     const FileState state{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                           static_cast<std::int64_t>(status.st_size),
                           static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
-    return {state, kindOf(status.st_mode), static_cast<std::uint32_t>(status.st_mode & 07777)};
+    return {state, kindOf(status.st_mode), static_cast<std::uint32_t>(status.st_mode & 07777),
+            static_cast<std::int64_t>(status.st_uid), static_cast<std::uint32_t>(status.st_nlink)};
 }
 
 } // namespace
 
 FileHandle SystemIo::open(const std::string &path, const OpenRequest &request, SystemError &error)
 {
-    return reported<FileHandle>(::open(path.c_str(), openFlags(request), 0666), error);
+    return reported<FileHandle>(::open(path.c_str(), openFlags(request), request.ownerOnly ? 0600 : 0666), error);
 }
 
 bool SystemIo::lockFile(FileHandle file, WholeFileLock lock, SystemError &error)
@@ -152,8 +155,13 @@ bool SystemIo::queryPath(const std::string &path, FileInfo &info, SystemError &e
 
 std::int64_t SystemIo::seek(FileHandle file, std::int64_t offset, SeekFrom from, SystemError &error)
 {
-    static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    return reported<std::int64_t>(::lseek(fd(file), offset, whence[static_cast<int>(from)]), error);
+    static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END, SEEK_DATA, SEEK_HOLE};
+    static_assert(std::size(whence) == static_cast<std::size_t>(SeekFrom::Hole) + 1);
+    const off_t position = ::lseek(fd(file), offset, whence[static_cast<int>(from)]);
+    // No data at or after the offset: the next data is at the end.
+    if (position < 0 && errno == ENXIO && from == SeekFrom::Data)
+        return reported<std::int64_t>(::lseek(fd(file), 0, SEEK_END), error);
+    return reported<std::int64_t>(position, error);
 }
 
 std::int64_t SystemIo::read(FileHandle file, void *buffer, std::size_t count, SystemError &error)
@@ -214,6 +222,16 @@ bool SystemIo::rename(const std::string &from, const std::string &to, FileHandle
 bool SystemIo::remove(const std::string &path, SystemError &error)
 {
     return succeeded(::unlink(path.c_str()), error);
+}
+
+std::int64_t SystemIo::userId()
+{
+    return static_cast<std::int64_t>(::geteuid());
+}
+
+std::int64_t SystemIo::secondsNow()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 } // namespace platform

@@ -22,14 +22,6 @@ std::vector<std::string> CommandLineArguments(int argc, char *argv[])
     return std::vector<std::string>(argv, argv + argc);
 }
 
-std::tm LocalCalendarNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    return local;
-}
-
 bool WriteStandardOutput(const char *data, std::size_t size)
 {
     std::size_t done = 0;

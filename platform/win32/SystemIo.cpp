@@ -129,7 +129,8 @@ FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION &data)
         data.dwVolumeSerialNumber, (static_cast<std::uint64_t>(data.nFileIndexHigh) << 32) | data.nFileIndexLow,
         static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow),
         nanosecondsSince1970(data.ftLastWriteTime)};
-    return {state, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::Folder : FileKind::Regular, 0};
+    return {state, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::Folder : FileKind::Regular, 0,
+            -1, data.nNumberOfLinks};
 }
 
 // The offset as an OVERLAPPED of a transfer at that place.
@@ -261,6 +262,13 @@ bool SystemIo::queryPath(const std::string &path, FileInfo &info, SystemError &e
 
 std::int64_t SystemIo::seek(FileHandle file, std::int64_t offset, SeekFrom from, SystemError &error)
 {
+    // Holes are not asked for: every byte counts as data, and the end as the only hole.
+    if (from == SeekFrom::Data)
+        return offset;
+    if (from == SeekFrom::Hole) {
+        LARGE_INTEGER size{};
+        return succeeded(::GetFileSizeEx(handleOf(file), &size), error) ? size.QuadPart : -1;
+    }
     static constexpr DWORD methods[] = {FILE_BEGIN, FILE_CURRENT, FILE_END};
     LARGE_INTEGER distance{};
     distance.QuadPart = offset;
@@ -399,6 +407,18 @@ bool SystemIo::rename(const std::string &from, const std::string &to, FileHandle
 bool SystemIo::remove(const std::string &path, SystemError &error)
 {
     return succeeded(::DeleteFileW(Widen(path).c_str()), error);
+}
+
+std::int64_t SystemIo::userId()
+{
+    return -1;
+}
+
+std::int64_t SystemIo::secondsNow()
+{
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    return nanosecondsSince1970(now) / 1000000000;
 }
 
 } // namespace platform

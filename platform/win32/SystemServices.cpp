@@ -40,14 +40,6 @@ std::vector<std::string> CommandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
-std::tm LocalCalendarNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_s(&local, &now);
-    return local;
-}
-
 bool WriteStandardOutput(const char *data, std::size_t size)
 {
     // The handle's own write: no C library text mode to turn "\n" into "\r\n".

@@ -1,6 +1,8 @@
 // The editor with unsaved edits: the question before they would be lost, what each
 // answer does, the keys of saving, and the backup copy a save makes first.
 #include "CharsmithFixture.h"
+#include "FailingIo.h"
+#include "ScriptedIo.h"
 #include "platform/Backups.h"
 #include "platform/FileStream.h"
 
@@ -187,5 +189,31 @@ TEST_F(UnsavedEdits, WithoutABackupThePlayerChoosesWhetherToSave)
     EXPECT_EQ(takeQuestions(), QStringList{question});
     EXPECT_EQ(readFileBytes(firstPath), firstWithSeven());
     EXPECT_FALSE(held(firstPath));
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+// Neither a copy nor a journal can be made beside the file (a folder the user may not
+// write): one question with both reasons, Cancel the default; Save writes in place.
+TEST_F(UnsavedEdits, WithoutACopyAndAJournalThePlayerIsAskedOnce)
+{
+    editFirst();
+    ScriptedIo io;
+    io.refuseMaking = [&](const std::string &name) { return name.rfind(folder.path(), 0) == 0; };
+    const std::string denied = textOf(platform::ErrorKind::Other);
+    const QString question = QString::fromStdString(
+        "No backup copy and no rollback journal can be made (Cannot create folder \"" + folder.path() +
+        "backups/\". " + denied + "; Cannot create file \"" + firstPath + ".journal\". " + denied +
+        "). Save without them? A crash during this save could leave the file damaged.");
+    answerQuestions({"Cancel"});
+    save();
+    EXPECT_EQ(takeQuestions(), QStringList{question});
+    EXPECT_EQ(readFileBytes(firstPath), first);
+    EXPECT_TRUE(held(firstPath));
+
+    answerQuestions({"Save"});
+    save();
+    EXPECT_EQ(takeQuestions(), QStringList{question});
+    EXPECT_EQ(readFileBytes(firstPath), firstWithSeven());
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"A.GAM", "B.GAM"}));
     EXPECT_TRUE(takeErrors().isEmpty());
 }

@@ -428,7 +428,7 @@ TEST_F(GameFileTest, ABackupThatCannotBeMadeStopsTheSaveBeforeAnyByte)
         EXPECT_EQ(readFileBytes(path), before);
     }
     EXPECT_FALSE(fileExists(path + ".journal"));
-    file->WriteCharacterSlots(slots, BackupPolicy::Skip);
+    file->WriteCharacterSlots(slots, platform::SafetyNet::JournalOnly);
     file.reset();
     EXPECT_NE(readFileBytes(path), before);
 }

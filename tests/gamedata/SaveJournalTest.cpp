@@ -1,126 +1,292 @@
 #include "gamedata/SaveJournal.h"
 #include "FailingIo.h"
 #include "GameFixtures.h"
+#include "JournalAtOpen.h"
 #include "OtherProcess.h"
+#include "ScriptedIo.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFolder.h"
+#include "gamedata/JournalProof.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <filesystem>
 
 using namespace gamedata;
 
 namespace {
 
-SaveJournal sampleJournal()
+constexpr std::int64_t First = 100; // the fixtures' FirstRecordOffset
+
+std::int64_t recordAt(int slot)
 {
-    return {801, 1234567, 5372, 7116, {{100, Bytes(1754, 7), 1754, 99}, {3608, Bytes(10, 3), 1754, 42}}};
+    return First + std::int64_t{slot} * RecordSize;
 }
 
-platform::FileState stateOf(const std::string &path)
+// The journal of a save that changes bytes 60 and 1200 of record `slot` of `bytes`.
+SaveJournal journalOfAnEdit(const Bytes &bytes, int slot = 2)
 {
-    platform::FileState state;
-    platform::SystemError error;
-    EXPECT_TRUE(platform::QueryPathState(path, state, error));
-    return state;
-}
-
-// The journal a save of `bytes` with record 2's byte 60 flipped would have left.
-SaveJournal journalOfAnEdit(const std::string &path, const Bytes &bytes)
-{
-    const platform::FileState state = stateOf(path);
-    Bytes after(bytes.begin() + 100 + 2 * 1754, bytes.begin() + 100 + 3 * 1754);
+    const auto at = static_cast<std::ptrdiff_t>(recordAt(slot));
+    Bytes before(bytes.begin() + at, bytes.begin() + at + RecordSize);
+    Bytes after = before;
     after[60] ^= 0xFF;
-    return {state.Device,
-            state.Inode,
-            static_cast<std::int64_t>(bytes.size()),
-            static_cast<std::int64_t>(bytes.size()),
-            {{100 + 2 * 1754, Bytes(bytes.begin() + 100 + 2 * 1754, bytes.begin() + 100 + 3 * 1754), 1754,
-              Checksum(after)}}};
+    after[1200] ^= 0xFF;
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    return {size, size, {{recordAt(slot), before, after}}};
+}
+
+// `bytes` as the save of `journal` leaves them.
+Bytes saved(Bytes bytes, const SaveJournal &journal)
+{
+    bytes.resize(static_cast<std::size_t>(journal.SizeAfter), 0);
+    for (const JournalPiece &piece : journal.Pieces)
+        putBytes(bytes, static_cast<std::size_t>(piece.Offset), piece.After);
+    return bytes;
+}
+
+// `journal` as version 1 of the format would have it: the version field 1, and its
+// checksum over the bytes before it.
+Bytes asEarlierVersion(Bytes journal)
+{
+    journal.resize(journal.size() - 8);
+    journal[8] = 1;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint8_t byte : journal)
+        hash = (hash ^ byte) * 1099511628211ull;
+    appendLittleEndian(journal, static_cast<std::uint32_t>(hash), 4);
+    appendLittleEndian(journal, static_cast<std::uint32_t>(hash >> 32), 4);
+    return journal;
+}
+
+SaveJournal smallJournal()
+{
+    return {10, 14, {{2, {1, 2, 3}, {9, 9, 9}}, {8, {5, 5}, {7, 7, 7, 7, 7, 7}}}};
 }
 
 } // namespace
 
-TEST(SaveJournal, EveryCutAndEveryChangedByteMakesItInvalid)
+TEST(SaveJournal, EveryCutAndEveryChangedByteMakesItUnreadableAndAnotherVersionIsTold)
 {
-    const Bytes whole = EncodeJournal(sampleJournal());
-    ASSERT_EQ(DecodeJournal(whole), sampleJournal());
+    const Bytes whole = EncodeJournal(smallJournal());
+    SaveJournal decoded;
+    ASSERT_EQ(DecodeJournal(whole, decoded), JournalBytes::Whole);
+    EXPECT_EQ(decoded, smallJournal());
     for (std::size_t size = 0; size < whole.size(); ++size)
-        ASSERT_FALSE(DecodeJournal(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)))) << size;
+        ASSERT_EQ(DecodeJournal(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)), decoded),
+                  JournalBytes::CutShort)
+            << size;
     Bytes longer = whole;
     longer.push_back(0);
-    EXPECT_FALSE(DecodeJournal(longer));
+    EXPECT_EQ(DecodeJournal(longer, decoded), JournalBytes::CutShort);
     for (std::size_t at = 0; at < whole.size(); ++at) {
         Bytes changed = whole;
         changed[at] ^= 0x01;
-        ASSERT_FALSE(DecodeJournal(changed)) << at;
+        ASSERT_EQ(DecodeJournal(changed, decoded), JournalBytes::CutShort) << at;
     }
+
+    EXPECT_EQ(DecodeJournal(asEarlierVersion(whole), decoded), JournalBytes::OtherVersion);
 }
 
-class JournalAtOpen : public ::testing::Test {
-protected:
-    TempFolder folder;
-    Bytes before = savedGame(100, 7, 0);
-    std::string path = folder.write("S.GAM", before);
-    std::string journal = JournalPath(path);
-    SlotArray slots{};
-
-    // Opens the file as a window does; whether the open said it put a save back.
-    bool open()
-    {
-        std::unique_ptr<GameFile> file = OpenGameFile(path);
-        file->ReadCharacterSlots(slots);
-        return file->RecoveredUnfinishedSave();
-    }
-};
-
-TEST_F(JournalAtOpen, AValidJournalPutsTheOldBytesAndSizeBack)
+// Each byte of each piece must be old or new (or a zero where the file grew), at a size
+// between the two; all old or all new needs nothing done.
+TEST(JournalProof, MatchesOnlyStatesItsSaveCouldLeave)
 {
-    Bytes torn = before; // record 2 written up to byte 1000, and the file grown
-    torn[100 + 2 * 1754 + 60] ^= 0xFF;
-    torn[100 + 2 * 1754 + 1200] ^= 0xFF;
-    torn.resize(before.size() + 500, 0);
-    writeFileBytes(path, torn);
-    SaveJournal left = journalOfAnEdit(path, before);
-    left.SizeAfter = static_cast<std::int64_t>(torn.size());
-    const Bytes bytes = EncodeJournal(left);
-    writeFileBytes(journal, bytes);
-    EXPECT_TRUE(open());
+    const SaveJournal journal = smallJournal();
+    const Bytes old{0, 0, 1, 2, 3, 0, 0, 0, 5, 5};
+    const Bytes whole = saved(old, journal);
+    const auto under = [&](const Bytes &file) {
+        std::vector<Bytes> now;
+        for (const JournalPiece &piece : journal.Pieces) {
+            const auto from = std::min(file.size(), static_cast<std::size_t>(piece.Offset));
+            const auto to = std::min(file.size(), from + piece.After.size());
+            now.emplace_back(file.begin() + static_cast<std::ptrdiff_t>(from),
+                             file.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+        return MatchJournal(journal, static_cast<std::int64_t>(file.size()), now);
+    };
+    const auto with = [](Bytes bytes, std::size_t at, std::uint8_t value) {
+        if (bytes.size() <= at)
+            bytes.resize(at + 1, 0);
+        bytes[at] = value;
+        return bytes;
+    };
+    Bytes grownWithZeros = old;
+    grownWithZeros.resize(14, 0);
+    Bytes oneByteMore = whole;
+    oneByteMore.push_back(0);
+    struct Case {
+        const char *what;
+        Bytes file;
+        JournalMatch expected;
+    };
+    const Case cases[] = {
+        {"as before", old, JournalMatch::Before},
+        {"as saved", whole, JournalMatch::After},
+        {"first byte written", with(old, 2, 9), JournalMatch::Between},
+        {"grown, nothing written", grownWithZeros, JournalMatch::Between},
+        {"grown, half written", with(grownWithZeros, 10, 7), JournalMatch::Between},
+        {"all written, not yet cut back", with(whole, 2, 1), JournalMatch::Between},
+        {"a byte neither old nor new", with(old, 3, 4), JournalMatch::Neither},
+        {"a grown byte neither zero nor new", with(grownWithZeros, 12, 1), JournalMatch::Neither},
+        {"larger than after", oneByteMore, JournalMatch::Neither},
+        {"smaller than before", Bytes(old.begin(), old.end() - 1), JournalMatch::Neither},
+        {"saved, then changed", with(whole, 9, 1), JournalMatch::Neither},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(under(c.file), c.expected) << c.what;
+}
+
+TEST(JournalProof, FitsOnlyWhereTheLayoutHasRecordsAndGrowsByOneRecordAtMost)
+{
+    const Bytes game = savedGame(100, 7, 0);
+    std::vector<Place> records;
+    for (int i = 0; i < SlotCount; ++i)
+        records.push_back({recordAt(i), RecordSize});
+    const SaveJournal good = journalOfAnEdit(game, 3);
+    SaveJournal shifted = good;
+    shifted.Pieces[0].Offset += 1;
+    SaveJournal tooLarge = good;
+    tooLarge.SizeAfter += RecordSize + 1;
+    SaveJournal huge = good;
+    huge.SizeAfter = std::int64_t{1} << 62;
+    SaveJournal shortBefore = good;
+    shortBefore.Pieces[0].Before.pop_back();
+    SaveJournal twice = good;
+    twice.Pieces.push_back(good.Pieces[0]);
+    SaveJournal cutRecord = good; // the file ends inside the record: it grows to hold it
+    cutRecord.SizeBefore = recordAt(3) + 10;
+    cutRecord.Pieces[0].Before.resize(10);
+    cutRecord.SizeAfter = recordAt(4);
+    struct Case {
+        const char *what;
+        SaveJournal journal;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"a record", good, true},       {"a record cut by the end", cutRecord, true},
+        {"shifted", shifted, false},    {"grown more than a record", tooLarge, false},
+        {"grown to 4 EiB", huge, false}, {"old bytes short of the size", shortBefore, false},
+        {"one record twice", twice, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FitsLayout(c.journal, records, RecordSize), c.fits) << c.what;
+}
+
+TEST_F(JournalAtOpen, ASaveCutShortIsPutBackAndSaysSo)
+{
+    leaveUnfinishedSave(path);
+    ASSERT_TRUE(fileExists(journal));
+    ASSERT_NE(readFileBytes(path), before);
+    EXPECT_EQ(open(), UnfinishedSaveText(path));
     EXPECT_EQ(readFileBytes(path), before);
     EXPECT_FALSE(fileExists(journal));
     EXPECT_EQ(UnfinishedSaveText(path),
               "The last save of \"" + path + "\" did not finish; the file was put back as it was before that save.");
 }
 
-// A journal cut short was never acted on; one of another file (same name, other inode)
-// is not ours to apply; one whose save had written everything needs nothing undone.
-TEST_F(JournalAtOpen, JournalsThatMustNotActAreDeletedAndTheFileLeftAlone)
+// A journal cut short was never acted on; one whose save had written everything, or
+// nothing, needs nothing undone: each is deleted without a word.
+TEST_F(JournalAtOpen, JournalsWithNothingToUndoAreDeletedSilently)
 {
-    Bytes edited = before;
-    edited[100 + 2 * 1754 + 60] ^= 0xFF;
-    const Bytes valid = EncodeJournal(journalOfAnEdit(path, before));
-    SaveJournal otherFile = journalOfAnEdit(path, before);
-    otherFile.Inode += 1;
+    const SaveJournal edit = journalOfAnEdit(before);
+    const Bytes valid = EncodeJournal(edit);
     struct Case {
         const char *what;
         Bytes file;
         Bytes journal;
     };
     const Case cases[] = {
-        {"cut short", edited, Bytes(valid.begin(), valid.end() - 1)},
-        {"empty", edited, {}},
-        {"of another file", edited, EncodeJournal(otherFile)},
-        {"of a save that was whole", edited, valid},
+        {"cut short", saved(before, edit), Bytes(valid.begin(), valid.end() - 1)},
+        {"empty", before, {}},
+        {"of a save that was whole", saved(before, edit), valid},
+        {"of a save that wrote nothing", before, valid},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         writeFileBytes(path, c.file);
         writeFileBytes(journal, c.journal);
-        EXPECT_FALSE(open());
+        EXPECT_EQ(open(), "");
         EXPECT_EQ(readFileBytes(path), c.file);
         EXPECT_FALSE(fileExists(journal));
     }
+}
+
+// A save that wrote everything but whose journal could not be deleted, then the game's
+// own change of the file: the journal no longer matches and is set aside, untouched.
+TEST_F(JournalAtOpen, AJournalLeftByAWholeSaveNeverUndoesTheGamesLaterChange)
+{
+    {
+        std::unique_ptr<GameFile> file = OpenGameFile(path);
+        file->ReadCharacterSlots(slots);
+        slots[2][60] ^= 0xFF;
+        ScriptedIo io;
+        io.refuseRemoving = [&](const std::string &name) { return name == journal; };
+        try {
+            file->WriteCharacterSlots(slots, platform::SafetyNet::JournalOnly);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::EWriteError &error) {
+            EXPECT_NE(error.Message().find("The file was saved, but its save journal"), std::string::npos);
+        }
+    }
+    ASSERT_TRUE(fileExists(journal));
+    const Bytes journalBytes = readFileBytes(journal);
+    Bytes played = readFileBytes(path);
+    played[static_cast<std::size_t>(recordAt(2)) + 61] ^= 0x55; // the game writes in place
+    writeFileBytes(path, played);
+
+    EXPECT_EQ(open(), keptText("does not match the file (it changed since that save)"));
+    EXPECT_EQ(readFileBytes(path), played);
+    EXPECT_FALSE(fileExists(journal));
+    EXPECT_EQ(readFileBytes(journal + ".kept"), journalBytes);
+    EXPECT_EQ(ListGameFiles(folder.path()), std::vector<std::string>{"S.GAM"});
+
+    // The game deletes the file and makes it again, the records somewhere else.
+    writeFileBytes(journal, journalBytes);
+    std::filesystem::remove(platform::PathOf(path));
+    writeFileBytes(path, savedGame(300, 7, 0));
+    EXPECT_EQ(open(), "A rollback journal of \"" + path +
+                          "\" does not fit the layout of the file; the file was left as it is and the journal kept as \"" +
+                          journal + ".kept2\".");
+    EXPECT_EQ(readFileBytes(path), savedGame(300, 7, 0));
+}
+
+// The journal holds what the file must hold, not which device or inode it was on.
+TEST_F(JournalAtOpen, AFolderCopiedAfterACrashIsStillPutBack)
+{
+    leaveUnfinishedSave(path);
+    const std::string copied = folder.makeFolder("COPY");
+    std::filesystem::copy_file(platform::PathOf(path), platform::PathOf(copied + "S.GAM"));
+    std::filesystem::copy_file(platform::PathOf(journal), platform::PathOf(copied + "S.GAM.journal"));
+    std::filesystem::remove(platform::PathOf(path));
+    std::filesystem::remove(platform::PathOf(journal));
+    EXPECT_EQ(open(copied + "S.GAM"), UnfinishedSaveText(copied + "S.GAM"));
+    EXPECT_EQ(readFileBytes(copied + "S.GAM"), before);
+    EXPECT_FALSE(fileExists(copied + "S.GAM.journal"));
+}
+
+// Pieces where the file has no record, or a size no save makes, are never applied.
+TEST_F(JournalAtOpen, AJournalOutsideTheLayoutIsSetAsideNeverApplied)
+{
+    SaveJournal shifted = journalOfAnEdit(before);
+    shifted.Pieces[0].Offset -= 1;
+    SaveJournal huge = journalOfAnEdit(before);
+    huge.SizeAfter = std::int64_t{1} << 62;
+    SaveJournal cut = journalOfAnEdit(before);
+    cut.SizeBefore = 50;
+    for (const SaveJournal &planted : {shifted, huge, cut}) {
+        writeFileBytes(journal, EncodeJournal(planted));
+        EXPECT_EQ(open(), keptText("does not fit the layout of the file"));
+        EXPECT_EQ(readFileBytes(path), before);
+        std::filesystem::remove(platform::PathOf(journal + ".kept"));
+    }
+}
+
+TEST_F(JournalAtOpen, AJournalOfAnotherVersionIsSetAside)
+{
+    writeFileBytes(journal, asEarlierVersion(EncodeJournal(journalOfAnEdit(before))));
+    EXPECT_EQ(open(), keptText("was written by another version of these programs"));
+    EXPECT_EQ(readFileBytes(path), before);
 }
 
 TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByte)
@@ -130,7 +296,7 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByte)
     slots[3][60] ^= 0xFF;
     try {
         FailingIo io(FailingIo::What::Writes, 100, platform::ErrorKind::NoSpace);
-        file->WriteCharacterSlots(slots, BackupPolicy::Skip);
+        file->WriteCharacterSlots(slots, platform::SafetyNet::JournalOnly);
         ADD_FAILURE() << "no error";
     } catch (const platform::EWriteError &error) {
         EXPECT_EQ(error.Message(), "Cannot write file \"" + path +
@@ -153,5 +319,6 @@ TEST_F(JournalAtOpen, TheListingNeverShowsAJournal)
 {
     writeFileBytes(journal, {});
     folder.write("H.CHR.journal", {});
+    folder.write("H.CHR.journal.kept", {});
     EXPECT_EQ(ListGameFiles(folder.path()), std::vector<std::string>{"S.GAM"});
 }
