@@ -83,22 +83,22 @@ TEST(KillSweep, AfterADeathAtAnyCallOfASaveOrItsUndoTheFileIsOldOrNewNeverAMix)
     long putBack = 0;
     for (const SaveScenario &scenario : saveScenarios()) {
         const std::string path = folder.path() + scenario.fileName;
-        writeFileBytes(path, scenario.before);
+        startAfresh(path, scenario.before);
         const long allCalls = runSession(scenario, path, 0, 0).calls;
         const Bytes expected = readFileBytes(path);
         ASSERT_NE(expected, scenario.before);
 
         Row row;
         for (long dieAt = 1; dieAt <= allCalls; ++dieAt) {
-            writeFileBytes(path, scenario.before);
+            startAfresh(path, scenario.before);
             runSession(scenario, path, 0, dieAt);
             judge(scenario, path, expected, "death at call " + std::to_string(dieAt), row);
         }
         for (long failAt = 1; failAt <= allCalls; ++failAt) {
-            writeFileBytes(path, scenario.before);
+            startAfresh(path, scenario.before);
             const SessionRun failed = runSession(scenario, path, failAt, 0);
             for (long dieAt = failAt + 1; failed.undid && dieAt <= failed.calls; ++dieAt) {
-                writeFileBytes(path, scenario.before);
+                startAfresh(path, scenario.before);
                 runSession(scenario, path, failAt, dieAt);
                 judge(scenario, path, expected,
                       "failure at call " + std::to_string(failAt) + ", death at " + std::to_string(dieAt), row);

@@ -92,7 +92,7 @@ TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
                 "silent", "unchanged", "saved, said", "retry exact");
     for (const SaveScenario &scenario : saveScenarios()) {
         const std::string path = folder.path() + scenario.fileName;
-        writeFileBytes(path, scenario.before);
+        startAfresh(path, scenario.before);
         long calls = 0;
         bool unusedRetry = false;
         ASSERT_FALSE(runSession(scenario, path, 0, calls, unusedRetry, {}));
@@ -101,7 +101,7 @@ TEST_P(SaveFaultSweep, EveryFailedCallIsReportedAndLeavesTheFileAsItWas)
 
         Row row;
         for (long failAt = 1;; ++failAt) {
-            writeFileBytes(path, scenario.before);
+            startAfresh(path, scenario.before);
             long made = 0;
             bool retryExact = false;
             const bool reported = runSession(scenario, path, failAt, made, retryExact, expected);

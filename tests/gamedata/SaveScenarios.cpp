@@ -1,4 +1,8 @@
 #include "SaveScenarios.h"
+#include "platform/Backups.h"
+#include "platform/Paths.h"
+
+#include <filesystem>
 
 #include <cstring>
 #include <memory>
@@ -50,4 +54,11 @@ std::vector<SaveScenario> saveScenarios()
         renamerScenario("Namesmith, saved game of 7", "N.GAM", savedGame(100, 7, 40)),
         renamerScenario("Namesmith, character file", "H.CHR", characterRecord(2, "HERO")),
     };
+}
+
+void startAfresh(const std::string &path, const Bytes &before)
+{
+    writeFileBytes(path, before);
+    const std::filesystem::path file = platform::PathOf(path);
+    std::filesystem::remove_all(file.parent_path() / platform::BackupFolderName);
 }

@@ -19,3 +19,7 @@ struct SaveScenario {
 // file of 1000 bytes (every present record edited in a value, its name and its portrait);
 // Namesmith on a 7-name saved game and on a character file (every present name replaced).
 std::vector<SaveScenario> saveScenarios();
+
+// Writes `before` to `path` and deletes the backups folder beside it, so that every session
+// of a sweep makes the same calls (no older copies to prune) and each is failed once.
+void startAfresh(const std::string &path, const Bytes &before);
