@@ -21,12 +21,14 @@ struct BackupCopies : ::testing::Test {
     // Saves the file with record 0's byte 60 set to `mark`; the file's bytes afterwards.
     Bytes saveMarked(int mark, platform::SafetyNet net = platform::SafetyNet::CopyAndJournal)
     {
-        SlotArray slots{};
-        std::unique_ptr<GameFile> file = OpenGameFile(path);
-        file->ReadCharacterSlots(slots);
-        slots[0][60] = static_cast<std::uint8_t>(mark);
-        file->WriteCharacterSlots(slots, net);
-        return readFileBytes(path);
+        {
+            SlotArray slots{};
+            std::unique_ptr<GameFile> file = OpenGameFile(path);
+            file->ReadCharacterSlots(slots);
+            slots[0][60] = static_cast<std::uint8_t>(mark);
+            file->WriteCharacterSlots(slots, net);
+        }
+        return readFileBytes(path); // the file let go: Windows lets nobody read a held file
     }
     std::vector<int> marksOfCopies() const
     {
@@ -108,6 +110,7 @@ TEST_F(BackupCopies, AFolderWithoutWriteRightsAsksOnceAndSavesInPlace)
     }
     EXPECT_EQ(readFileBytes(path), held);
     const Bytes saved = saveMarked(7, platform::SafetyNet::Nothing);
+    ASSERT_EQ(saved.size(), held.size());
     EXPECT_EQ(saved[100 + 60], 7);
     EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"S.GAM"});
 }
