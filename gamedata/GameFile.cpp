@@ -344,6 +344,8 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
     std::int64_t newSize = m_size;
     for (const Piece &piece : m_pieces)
         newSize = std::max(newSize, piece.Offset + piece.Size);
+    if (changesNothing(contents, newSize))
+        return;
 
     // A journal left by a failed save already holds what the file held before it.
     const bool earlierJournal = m_journalOnDisk;
@@ -393,6 +395,18 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
     }
     throw platform::EWriteError(FullPath(), reason + ". The file could not be put back as it was (" + undoReason +
                                                 "); pick it again to put it back and see what it holds.");
+}
+
+// Whether writing `contents` at `newSize` would leave every byte as the file holds it:
+// such a save writes nothing and makes no copy.
+bool GameFile::changesNothing(const std::vector<Bytes> &contents, std::int64_t newSize) const
+{
+    if (newSize != m_size || m_journalOnDisk)
+        return false;
+    for (std::size_t i = 0; i < m_pieces.size(); ++i)
+        if (!m_pieces[i].Certain || contents[i] != m_pieces[i].OnDisk)
+            return false;
+    return true;
 }
 
 // Makes what `net` asks for before the first byte: the backup copy (returned) and the

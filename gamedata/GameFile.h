@@ -8,7 +8,8 @@
 // save writes exactly the records or names that were read, each at the offset it was
 // read from, and only once it has checked that the path still names that file and
 // that nothing of it changed since. A save that fails part-way puts the bytes it had
-// read back, so the file is as it was before the save.
+// read back, so the file is as it was before the save. A save that would change no byte
+// writes nothing.
 //
 // Before the first byte of the file changes, a save copies the whole file into the
 // backups folder beside it (platform/Backups.h), writes its rollback journal beside it
@@ -119,6 +120,7 @@ private:
     Bytes readAt(std::int64_t offset, int count, std::int64_t size);
 
     void save(Presence rule, const std::vector<Bytes> &contents, platform::SafetyNet net);
+    bool changesNothing(const std::vector<Bytes> &contents, std::int64_t newSize) const;
     std::optional<platform::BackupCopy> prepare(const std::vector<Bytes> &contents, std::int64_t newSize,
                                                 platform::SafetyNet net);
     void checkUnchanged();

@@ -2,6 +2,7 @@
 #include "FailingIo.h"
 #include "GameFixtures.h"
 #include "OtherProcess.h"
+#include "ScriptedIo.h"
 #include "TempFolder.h"
 #include "gamedata/GameFolder.h"
 #include "platform/Backups.h"
@@ -145,6 +146,34 @@ TEST_F(GameFileTest, ReadThenWriteWithoutChangeLeavesTheFileAsItWas)
         }
         EXPECT_EQ(readFileBytes(path), bytes);
     }
+}
+
+// A save that would change no byte writes nothing: no backup copy, no journal (every name
+// that could be made is refused here, so any attempt would fail), the file's time as it was.
+TEST_F(GameFileTest, ASaveThatChangesNoByteWritesNothing)
+{
+    const std::string path = folder.write("S.GAM", savedGame(100, 7));
+    platform::FileState before;
+    platform::SystemError error;
+    ASSERT_TRUE(platform::QueryPathState(path, before, error));
+    {
+        std::unique_ptr<GameFile> file = open(path);
+        ScriptedIo io;
+        io.refuseMaking = [](const std::string &) { return true; };
+        file->ReadCharacterSlots(slots);
+        file->WriteCharacterSlots(slots);
+        const std::vector<std::string> names = file->ReadPartyNames();
+        file->WritePartyNames(fieldsFor(*file, [&](int i) {
+            NameField field{};
+            std::copy(names[static_cast<std::size_t>(i)].begin(), names[static_cast<std::size_t>(i)].end(),
+                      field.begin());
+            return field;
+        }));
+    }
+    platform::FileState after;
+    ASSERT_TRUE(platform::QueryPathState(path, after, error));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"S.GAM"});
 }
 
 TEST_F(GameFileTest, CharacterFileIsOneRecordWhateverItsLength)
