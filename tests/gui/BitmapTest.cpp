@@ -1,4 +1,5 @@
 #include "gui/Bitmap.h"
+#include "BitmapSamples.h"
 #include "BmpFixtures.h"
 #include "FailingIo.h"
 #include "TempFolder.h"
@@ -11,10 +12,6 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 std::uint32_t u32(const Bytes &bytes, std::size_t at)
@@ -24,36 +21,6 @@ std::uint32_t u32(const Bytes &bytes, std::size_t at)
 std::uint16_t u16(const Bytes &bytes, std::size_t at)
 {
     return qFromLittleEndian<quint16>(bytes.data() + at);
-}
-
-QList<QRgb> greyRamp()
-{
-    QList<QRgb> colours;
-    for (int i = 0; i < 256; ++i)
-        colours.append(qRgb(i, 255 - i, i / 2));
-    return colours;
-}
-
-gui::Bitmap portrait()
-{
-    unsigned char pixels[32 * 32];
-    for (int i = 0; i < 32 * 32; ++i)
-        pixels[i] = static_cast<unsigned char>(i * 7);
-    gui::Bitmap bitmap;
-    bitmap.SetIndexed8(32, 32, greyRamp(), pixels);
-    return bitmap;
-}
-
-std::string messageOfLoad(const std::string &path)
-{
-    gui::Bitmap bitmap = portrait();
-    try {
-        bitmap.LoadFromFile(path);
-    } catch (const platform::Exception &error) {
-        EXPECT_EQ(bitmap.Width(), 32) << "the picture changed on a failed read";
-        return error.Message();
-    }
-    return "read";
 }
 
 } // namespace
@@ -249,63 +216,6 @@ TEST(Bitmap, PixelValuesBeyondTheColourTableShowAsBlackAndKeepTheirValue)
         QPainter(&canvas).drawImage(canvas.rect(), image);
         EXPECT_EQ(canvas.pixel(127, 0), image.pixel(31, 0));
     }
-}
-
-// A named pipe would block the open until a writer came; a device reads as endless bytes
-// or none. Neither is a picture file: each is refused at once, saying what it is.
-TEST(Bitmap, OnlyRegularFilesAreReadAndNothingWaits)
-{
-    TempFolder folder;
-    const std::string fifo = folder.path() + "pipe.bmp";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string deviceLink = folder.path() + "zero.bmp";
-    ASSERT_EQ(::symlink("/dev/zero", deviceLink.c_str()), 0);
-    const std::string linkToPicture = folder.path() + "link.bmp";
-    ASSERT_EQ(::symlink((folder.path() + "p.bmp").c_str(), linkToPicture.c_str()), 0);
-    portrait().SaveToFile(folder.path() + "p.bmp");
-
-    ::alarm(20); // a blocked open ends the test program instead of hanging it
-    EXPECT_EQ(messageOfLoad(fifo), "Cannot open file \"" + fifo + "\". It is a named pipe, not a regular file");
-    EXPECT_EQ(messageOfLoad(deviceLink),
-              "Cannot open file \"" + deviceLink + "\". It is a character device, not a regular file");
-    EXPECT_EQ(messageOfLoad(folder.path()),
-              "Cannot open file \"" + folder.path() + "\". It is a folder, not a regular file");
-    ::alarm(0);
-    EXPECT_EQ(messageOfLoad(linkToPicture), "read");
-}
-
-TEST(Bitmap, ExportKeepsThePermissionsOfTheFileItReplaces)
-{
-    TempFolder folder;
-    const std::string path = folder.write("p.bmp", bytesOf("old"));
-    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-    portrait().SaveToFile(path);
-    struct stat status {};
-    ASSERT_EQ(::stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_EQ(readFileBytes(path).size(), 2102u);
-}
-
-// An export killed after writing its file beside the target leaves NAME.<pid>-<n>.tmp;
-// the next export to that target deletes it, unless its writer still runs.
-TEST(Bitmap, ExportDeletesWhatADeadExportLeftBeside)
-{
-    TempFolder folder;
-    const int exitedPid = [] {
-        const pid_t pid = ::fork();
-        if (pid == 0)
-            ::_exit(0);
-        ::waitpid(pid, nullptr, 0);
-        return static_cast<int>(pid);
-    }();
-    const std::string dead = "p.bmp." + std::to_string(exitedPid) + "-0.tmp";
-    folder.write(dead, bytesOf("half a picture"));
-    folder.write("p.bmp.1-0.tmp", bytesOf("the first process runs"));
-    folder.write("p.bmp.x-0.tmp", bytesOf("not ours"));
-    folder.write("q.bmp." + std::to_string(exitedPid) + "-0.tmp", bytesOf("another target's"));
-    portrait().SaveToFile(folder.path() + "p.bmp");
-    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"p.bmp", "p.bmp.1-0.tmp", "p.bmp.x-0.tmp",
-                                                                "q.bmp." + std::to_string(exitedPid) + "-0.tmp"}));
 }
 
 // What depth an imported indexed picture is exported at: 1 and 8 bits keep theirs, 4 bits
