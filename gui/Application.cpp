@@ -10,7 +10,8 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
     parser.setApplicationDescription(summary);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("GAME_FOLDER|GAME_FILE"),
+    // A short name: Qt breaks a name wider than the options' column across lines.
+    parser.addPositionalArgument(QStringLiteral("PATH"),
                                  QStringLiteral("The game folder to list, or a game file (*.CHR, *.GAM) to open. "
                                                 "Without it: the program's own folder when it holds game files, "
                                                 "else the game folder used last."),
@@ -22,7 +23,10 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
         return std::nullopt;
     }
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // The arguments are read before the application exists, so Qt knows no program name.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QCoreApplication::applicationName().toLower());
+        std::fputs(qPrintable(text), stdout);
         return std::nullopt;
     }
     if (parser.isSet(version)) {

@@ -14,6 +14,8 @@ check "--version names the program and its version, without a display" [ "$out" 
 check "... and ends well" [ "$status" = 0 ]
 out=$("$program" --help 2>&1); status=$?
 check "--help shows the argument" grep -q 'GAME_FOLDER | GAME_FILE' <<<"$out"
+check "... on a usage line that names the program" grep -qx "Usage: $name \[options\] \[GAME_FOLDER | GAME_FILE\]" <<<"$out"
+check "... and no word broken across lines" grep -qE '^  PATH +The game folder' <<<"$out"
 check "... and ends well" [ "$status" = 0 ]
 out=$("$program" /no/such/place 2>&1); status=$?
 check "a missing path is refused" grep -qx "$name: No such folder or file: /no/such/place" <<<"$out"

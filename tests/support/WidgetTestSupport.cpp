@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStandardPaths>
@@ -114,11 +116,25 @@ void pressAsX11(QWidget &widget, int key, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(&widget, &release);
 }
 
+namespace {
+
+// The fonts in "test-fonts" beside the test program, where the build put some: the
+// offscreen platform on Windows finds no system font of its own.
+void addTestFonts()
+{
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/test-fonts"));
+    for (const QString &name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+}
+
+} // namespace
+
 // The tests' main: an offscreen application whose error box reports into takeErrors().
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    addTestFonts();
     QStandardPaths::setTestModeEnabled(true); // settings go to a test folder, not the user's
     QApplication::setApplicationName(QStringLiteral(SMITH_APP_NAME));
     gui::setErrorSink([](const QString &message) { errors().append(message); });
