@@ -21,7 +21,7 @@ install_missing_packages() {
 SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 # What the real-X11 tests drive the windows with.
 SMITH_X11_TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils xclip)
-# What cross-building the core for Windows and running its tests under Wine needs.
-SMITH_WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 googletest)
+# What cross-building for Windows and running the tests and the programs under Wine needs.
+SMITH_WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 googletest xvfb xauth xdotool netpbm)
 # What building Qt for Windows from Debian's source package needs.
 SMITH_WINDOWS_QT_PACKAGES=(g++-mingw-w64-x86-64 dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools patch xz-utils)

@@ -1,6 +1,7 @@
 #pragma once
 // The editor window on a temporary game folder, with its controls by name.
 #include "GameFixtures.h"
+#include "OtherProcess.h"
 #include "TempFolder.h"
 #include "WidgetTestSupport.h"
 #include "charsmith/Unit1.h"
@@ -8,6 +9,7 @@
 #include "gui/PictureView.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -42,6 +44,6 @@ protected:
     gui::FileListBox &files() { return control<gui::FileListBox>("ListBoxFiles"); }
     QComboBox &chooser() { return control<QComboBox>("CBCharName"); }
     QPushButton &button(const char *name) { return control<QPushButton>(name); }
-    void choose(const char *entry) { clickEntry(files(), QString::fromUtf8(entry)); }
+    void choose(const char *entry) { clickEntry(files(), QDir::toNativeSeparators(QString::fromUtf8(entry))); }
     void save() { clickButton(button("Button1")); }
 };

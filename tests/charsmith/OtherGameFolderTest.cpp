@@ -2,6 +2,7 @@
 // dialog, and a dropped folder or game file (its own folder is listed, the file opened);
 // unsaved edits are asked about first.
 #include "CharsmithFixture.h"
+#include "platform/Paths.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -12,7 +13,7 @@ namespace {
 
 class OtherGameFolder : public CharsmithWindow {
 protected:
-    std::string other = folder.makeFolder("other") + "/";
+    std::string other = folder.makeFolder("other") + platform::PathDelim;
     Bytes game = savedGame(100, 2);
 
     void SetUp() override
@@ -60,7 +61,7 @@ TEST_F(OtherGameFolder, CtrlOAndTheListsMenuListAChosenFolder)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(&files(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(listed(), (QStringList{"HERO.CHR", "SAVES/THERE.GAM"}));
+    EXPECT_EQ(listed(), nativeEntries({"HERO.CHR", "SAVES/THERE.GAM"}));
     EXPECT_EQ(files().toolTip().toStdString(), other);
     choose("SAVES/THERE.GAM");
     EXPECT_EQ(chooser().count(), 2);
@@ -69,7 +70,7 @@ TEST_F(OtherGameFolder, CtrlOAndTheListsMenuListAChosenFolder)
     ASSERT_EQ(files().actions().size(), 1);
     EXPECT_EQ(files().actions().first()->text(), "Open game folder...");
     files().actions().first()->trigger();
-    EXPECT_EQ(listed(), (QStringList{"other/HERO.CHR", "HERE.GAM"}));
+    EXPECT_EQ(listed(), nativeEntries({"other/HERO.CHR", "HERE.GAM"}));
     EXPECT_EQ(asked, std::vector<gui::FileDialog::Kind>{gui::FileDialog::Kind::Folder});
     EXPECT_TRUE(takeErrors().isEmpty());
 }
@@ -80,18 +81,18 @@ TEST_F(OtherGameFolder, ADroppedGameFileIsOpenedInItsFolderAfterTheQuestion)
     choose("HERE.GAM");
     retype(control("EditCR1"), QStringLiteral("3"));
     answerQuestions({"Cancel"});
-    drop(other + "SAVES/THERE.GAM");
-    EXPECT_EQ(listed(), (QStringList{"other/HERO.CHR", "HERE.GAM"}));
+    drop(other + nativePath("SAVES/THERE.GAM"));
+    EXPECT_EQ(listed(), nativeEntries({"other/HERO.CHR", "HERE.GAM"}));
     EXPECT_EQ(control("EditCR1").text(), "3");
 
     answerQuestions({"Discard"});
-    drop(other + "SAVES/THERE.GAM");
+    drop(other + nativePath("SAVES/THERE.GAM"));
     EXPECT_EQ(takeQuestions(), (QStringList{"Save changes to \"HERE.GAM\"?", "Save changes to \"HERE.GAM\"?"}));
     EXPECT_EQ(listed(), (QStringList{"THERE.GAM"})); // a game file's own folder is listed
     EXPECT_EQ(files().selectedEntry(), "THERE.GAM");
     EXPECT_EQ(chooser().count(), 2);
 
     drop(other);
-    EXPECT_EQ(listed(), (QStringList{"HERO.CHR", "SAVES/THERE.GAM"}));
+    EXPECT_EQ(listed(), nativeEntries({"HERO.CHR", "SAVES/THERE.GAM"}));
     EXPECT_TRUE(takeErrors().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "CharsmithFixture.h"
+#include "FailingIo.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 
@@ -96,9 +97,9 @@ TEST_F(PortraitExchange, ExportGivesThe2102ByteFileAndImportingItBackChangesNoth
 {
     open();
     choose("HERO.CHR");
-    ::chdir("/");
+    platform::SetCurrentDir(nativePath("/"));
     exportTo(inFolder("face"));
-    EXPECT_EQ(platform::GetCurrentDir() + "/", folder.path());
+    EXPECT_EQ(platform::GetCurrentDir() + platform::PathDelim, folder.path());
     EXPECT_EQ(readFileBytes(folder.path() + "face.bmp"), expectedPortraitFile(hero));
 
     importFrom(inFolder("face.bmp"));
@@ -243,9 +244,9 @@ TEST_F(PortraitExchange, PictureOfAnotherSizeIsRefusedAndThePortraitStays)
               (QStringList{
                   QStringLiteral("The portrait must be 32 by 32 pixels; \"big.bmp\" is 64 by 48."),
                   QStringLiteral("Bitmap image is not valid."),
-                  QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(inFolder("missing.bmp"))}));
+                  QString::fromStdString("Cannot open file \"" + inFolder("missing.bmp").toStdString() + "\". " + textOf(platform::ErrorKind::NotFound) + ".")}));
     EXPECT_EQ(shown().size(), QSize(32, 32));
-    EXPECT_EQ(platform::GetCurrentDir() + "/", folder.path());
+    EXPECT_EQ(platform::GetCurrentDir() + platform::PathDelim, folder.path());
     save();
     EXPECT_EQ(readFileBytes(heroPath), hero);
 }
@@ -271,12 +272,12 @@ TEST_F(PortraitExchange, EmptyFileLeavesNoPictureAndTheButtonsOpenNoDialogUntilT
 TEST_F(PortraitExchange, BeforeAnyPortraitNeitherButtonOpensADialogButTheFolderIsSetBack)
 {
     open();
-    ::chdir("/");
+    platform::SetCurrentDir(nativePath("/"));
     exportTo(inFolder("x.bmp"));
-    ::chdir("/");
+    platform::SetCurrentDir(nativePath("/"));
     importFrom(inFolder("x.bmp"));
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(platform::GetCurrentDir() + "/", folder.path());
+    EXPECT_EQ(platform::GetCurrentDir() + platform::PathDelim, folder.path());
     EXPECT_FALSE(fileExists(folder.path() + "x.bmp"));
 }
 
@@ -301,5 +302,7 @@ TEST_F(PortraitExchange, TheGameFileThisWindowHoldsIsNeitherExportedOntoNorImpor
     const std::string reason = "\". The file is open in this program as the game file being edited.";
     EXPECT_EQ(takeErrors(), (QStringList{QString::fromStdString("Cannot create file \"" + heroPath + reason),
                                          QString::fromStdString("Cannot open file \"" + heroPath + reason)}));
-    EXPECT_EQ(readFileBytes(heroPath), hero);
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(heroPath), hero);
+    }
 }

@@ -98,7 +98,9 @@ TEST_F(UnsavedEdits, ASaveThatFailsStaysOnTheFileWithTheRefusedNameSelected)
     EXPECT_FALSE(held(secondPath));
     EXPECT_EQ(form->focusWidget(), &control("EditName"));
     EXPECT_EQ(control("EditName").selectedText(), control("EditName").text());
-    EXPECT_EQ(readFileBytes(firstPath), first);
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(firstPath), first);
+    }
 }
 
 // A file in use by the other program: the question comes before anything is lost.
@@ -123,7 +125,9 @@ TEST_F(UnsavedEdits, ClosingTheWindowAsksAndCancelKeepsItOpen)
     answerQuestions({"Discard"});
     EXPECT_TRUE(form->close());
     EXPECT_EQ(takeQuestions().size(), 2);
-    EXPECT_EQ(readFileBytes(firstPath), first);
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(firstPath), first);
+    }
 }
 
 TEST_F(UnsavedEdits, AnImportedPortraitIsAChange)
@@ -165,7 +169,7 @@ TEST_F(UnsavedEdits, ASaveFirstCopiesTheFileIntoBackups)
     const std::vector<std::string> copies = platform::BackupCopies(firstPath);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readFileBytes(copies[0]), first);
-    EXPECT_EQ(copies[0].rfind(folder.path() + "backups/A.GAM.", 0), 0u);
+    EXPECT_EQ(copies[0].rfind(folder.path() + nativePath("backups/A.GAM."), 0), 0u);
     EXPECT_TRUE(takeErrors().isEmpty());
 }
 
@@ -178,9 +182,12 @@ TEST_F(UnsavedEdits, WithoutABackupThePlayerChoosesWhetherToSave)
     answerQuestions({"Cancel"});
     save();
     const QString question = QString::fromStdString("No backup copy could be made (Cannot create folder \"" +
-                                                    folder.path() + "backups/\". Not a directory). Save without one?");
+                                                    folder.path() + nativePath("backups/") + "\". " +
+                                                    textOf(platform::ErrorKind::NotFolder) + "). Save without one?");
     EXPECT_EQ(takeQuestions(), QStringList{question});
-    EXPECT_EQ(readFileBytes(firstPath), first);
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(firstPath), first);
+    }
     EXPECT_TRUE(held(firstPath));
     EXPECT_EQ(control("EditCR1").text(), "7");
 
@@ -202,12 +209,14 @@ TEST_F(UnsavedEdits, WithoutACopyAndAJournalThePlayerIsAskedOnce)
     const std::string denied = textOf(platform::ErrorKind::Other);
     const QString question = QString::fromStdString(
         "No backup copy and no rollback journal can be made (Cannot create folder \"" + folder.path() +
-        "backups/\". " + denied + "; Cannot create file \"" + firstPath + ".journal\". " + denied +
+        nativePath("backups/") + "\". " + denied + "; Cannot create file \"" + firstPath + ".journal\". " + denied +
         "). Save without them? A crash during this save could leave the file damaged.");
     answerQuestions({"Cancel"});
     save();
     EXPECT_EQ(takeQuestions(), QStringList{question});
-    EXPECT_EQ(readFileBytes(firstPath), first);
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(firstPath), first);
+    }
     EXPECT_TRUE(held(firstPath));
 
     answerQuestions({"Save"});

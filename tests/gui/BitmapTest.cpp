@@ -2,6 +2,7 @@
 #include "BitmapSamples.h"
 #include "BmpFixtures.h"
 #include "FailingIo.h"
+#include "SystemTexts.h"
 #include "TempFolder.h"
 #include "gui/BmpReader.h"
 #include "gui/BmpWriter.h"
@@ -79,7 +80,7 @@ TEST(Bitmap, ReadFailuresLeaveThePictureAsItWas)
     EXPECT_EQ(messageOfLoad(folder.write("short.bmp", truncated)), "Bitmap image is not valid");
     EXPECT_EQ(messageOfLoad(folder.write("b.bmp", bytesOf("BM"))), "Bitmap image is not valid");
     EXPECT_EQ(messageOfLoad(folder.path() + "none.bmp"),
-              "Cannot open file \"" + folder.path() + "none.bmp\". No such file or directory");
+              "Cannot open file \"" + folder.path() + "none.bmp\". " + textOf(platform::ErrorKind::NotFound));
 }
 
 TEST(Bitmap, EmptyFileGivesAnEmptyPicture)
@@ -118,7 +119,7 @@ TEST(Bitmap, FileThatCannotBeCreatedRaisesTheCreateError)
         FAIL();
     } catch (const platform::EFCreateError &error) {
         EXPECT_EQ(error.Message(),
-                  "Cannot create file \"" + folder.path() + "missing/p.bmp\". No such file or directory");
+                  "Cannot create file \"" + folder.path() + nativePath("missing/p.bmp") + "\". " + missingFolderText());
     }
 }
 
@@ -127,11 +128,8 @@ TEST(Bitmap, FailedExportLeavesTheOldFileAndNoTemporaryFile)
     struct Case {
         FailingIo::What what;
         std::size_t budget;
-        const char *reason;
     };
-    const Case cases[] = {{FailingIo::What::Writes, 0, "No space left on device"},
-                          {FailingIo::What::Writes, 1000, "No space left on device"},
-                          {FailingIo::What::Flush, 0, "No space left on device"}};
+    const Case cases[] = {{FailingIo::What::Writes, 0}, {FailingIo::What::Writes, 1000}, {FailingIo::What::Flush, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.budget);
         TempFolder folder;
@@ -143,7 +141,8 @@ TEST(Bitmap, FailedExportLeavesTheOldFileAndNoTemporaryFile)
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
             EXPECT_EQ(error.Message(),
-                      "Cannot write file \"" + path + "\". " + c.reason + ". The file was left as it was.");
+                      "Cannot write file \"" + path + "\". " + textOf(platform::ErrorKind::NoSpace) +
+                          ". The file was left as it was.");
         }
         EXPECT_EQ(readFileBytes(path), old);
         EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"p.bmp"});
@@ -155,12 +154,14 @@ TEST(Bitmap, ExportOntoAFileAnotherOpenerHoldsIsRefused)
     TempFolder folder;
     const Bytes old = bytesOf("held");
     const std::string path = folder.write("p.bmp", old);
-    platform::TFileStream holder(path, platform::fmOpenReadWrite);
-    try {
-        portrait().SaveToFile(path);
-        ADD_FAILURE() << "no error";
-    } catch (const platform::EFCreateError &error) {
-        EXPECT_EQ(error.Message(), "Cannot create file \"" + path + "\". The file is in use by another program");
+    {
+        platform::TFileStream holder(path, platform::fmOpenReadWrite);
+        try {
+            portrait().SaveToFile(path);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::EFCreateError &error) {
+            EXPECT_EQ(error.Message(), "Cannot create file \"" + path + "\". The file is in use by another program");
+        }
     }
     EXPECT_EQ(readFileBytes(path), old);
 }

@@ -1,5 +1,6 @@
 #include "gui/StartFolder.h"
 #include "TempFolder.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@ TEST(StartFolder, TheArgumentTheProgramsOwnFolderOrTheOneUsedLast)
     TempFolder folder;
     const std::string game = folder.write("game/SAVES/GAME1.GAM", {});
     folder.write("game/notes.txt", {});
-    const std::string own = folder.makeFolder("with-games") + "/";
-    const std::string empty = folder.makeFolder("bare") + "/";
-    const std::string last = folder.path() + "game/";
+    const std::string own = folder.makeFolder("with-games") + platform::PathDelim;
+    const std::string empty = folder.makeFolder("bare") + platform::PathDelim;
+    const std::string last = folder.path() + nativePath("game/");
     struct Case {
         const char *what;
         QStringList arguments;
@@ -31,7 +32,7 @@ TEST(StartFolder, TheArgumentTheProgramsOwnFolderOrTheOneUsedLast)
         {"a folder", {QString::fromStdString(last)}, empty, std::nullopt, last, std::nullopt, {}},
         {"a folder without the separator", {QString::fromStdString(folder.path() + "game")}, empty, std::nullopt, last,
          std::nullopt, {}},
-        {"a game file", {QString::fromStdString(game)}, empty, std::nullopt, last + "SAVES/", "GAME1.GAM", {}},
+        {"a game file", {QString::fromStdString(game)}, empty, std::nullopt, last + nativePath("SAVES/"), "GAME1.GAM", {}},
         {"a file of another kind", {QString::fromStdString(last + "notes.txt")}, own, std::nullopt, "", std::nullopt,
          QString::fromStdString("Not a game folder nor a game file (*.CHR, *.GAM): " + last + "notes.txt")},
         {"a missing path", {QStringLiteral("/no/such/place")}, own, std::nullopt, "", std::nullopt,
@@ -40,7 +41,8 @@ TEST(StartFolder, TheArgumentTheProgramsOwnFolderOrTheOneUsedLast)
          QStringLiteral("One game folder or game file at most")},
         {"own folder with game files", {}, own, last, own, std::nullopt, {}},
         {"own folder without, the one used last", {}, empty, last, last, std::nullopt, {}},
-        {"own folder without, the one used last gone", {}, empty, folder.path() + "gone/", empty, std::nullopt, {}},
+        {"own folder without, the one used last gone", {}, empty, folder.path() + nativePath("gone/"), empty,
+         std::nullopt, {}},
         {"own folder without, none used yet", {}, empty, std::nullopt, empty, std::nullopt, {}},
     };
     for (const Case &c : cases) {

@@ -1,5 +1,6 @@
 #include "FailingIo.h"
 #include "GameFixtures.h"
+#include "OtherProcess.h"
 #include "TempFolder.h"
 #include "WidgetTestSupport.h"
 #include "gui/FileListBox.h"
@@ -9,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,7 +46,8 @@ protected:
     QLineEdit &edit(int i) { return *form->findChild<QLineEdit *>(QString::fromLatin1(EditNames[i])); }
     void choose(const char *entry)
     {
-        clickEntry(*form->findChild<gui::FileListBox *>(QStringLiteral("ListBoxFiles")), QString::fromUtf8(entry));
+        clickEntry(*form->findChild<gui::FileListBox *>(QStringLiteral("ListBoxFiles")),
+                   QDir::toNativeSeparators(QString::fromUtf8(entry)));
     }
     void save() { clickButton(*form->findChild<QPushButton *>(QStringLiteral("Button1"))); }
 
@@ -180,7 +183,9 @@ TEST_F(NamesmithWindow, OverLongNameStopsTheSaveBeforeAnyNameIsWritten)
     EXPECT_EQ(takeErrors(),
               QStringList{QStringLiteral(
                   "The name \"ЫЫABCDEFGHIJKLM\" takes 17 bytes in the game's encoding; at most 16 fit.")});
-    EXPECT_EQ(readFileBytes(path), game);
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(path), game);
+    }
     EXPECT_EQ(enabled(), AllEnabled);
     EXPECT_EQ(edit(2).text(), "ЫЫABCDEFGHIJKLM");
     EXPECT_EQ(form->focusWidget(), &edit(2)); // where the player shortens it
@@ -268,7 +273,9 @@ TEST_F(NamesmithWindow, AFileWhoseLastSaveDidNotFinishIsPutBackAndSaysSo)
     open();
     choose("S.GAM");
     EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(gamedata::UnfinishedSaveText(path))});
-    EXPECT_EQ(readFileBytes(path), game);
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(path), game);
+    }
     EXPECT_EQ(enabled(), std::vector<bool>(7, true));
 }
 
@@ -284,9 +291,11 @@ TEST_F(NamesmithWindow, FailedWriteIsReportedAndTheEditsStay)
         save();
     }
     EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +
-                                                               "\". Input/output error. The file was left as it "
-                                                               "was.")});
-    EXPECT_EQ(readFileBytes(path), game);
+                                                               "\". " + textOf(platform::ErrorKind::DeviceError) +
+                                                               ". The file was left as it was.")});
+    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
+        EXPECT_EQ(readFileBytes(path), game);
+    }
     EXPECT_EQ(enabled(), AllEnabled);
     EXPECT_EQ(edit(1).text(), "NEW");
     EXPECT_THROW(platform::TFileStream(path, platform::fmOpenReadWrite), platform::EFOpenError);
@@ -304,7 +313,8 @@ TEST_F(NamesmithWindow, ReadErrorWhileOpeningLeavesTheNoFileState)
         choose("S.GAM");
     }
     EXPECT_EQ(takeErrors(),
-              QStringList{QString::fromStdString("Cannot read file \"" + path + "\". Input/output error.")});
+              QStringList{QString::fromStdString("Cannot read file \"" + path + "\". " +
+                                                         textOf(platform::ErrorKind::DeviceError) + ".")});
     EXPECT_EQ(enabled(), AllDisabled);
     EXPECT_NO_THROW(platform::TFileStream(path, platform::fmOpenReadWrite));
 }

@@ -100,6 +100,14 @@ void pickWithKeyboard(QComboBox &chooser, int index)
         QTest::keyClick(&chooser, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
 }
 
+QStringList nativeEntries(const QStringList &entries)
+{
+    QStringList native;
+    for (const QString &entry : entries)
+        native.append(QDir::toNativeSeparators(entry));
+    return native;
+}
+
 void clickButton(QWidget &button)
 {
     QTest::mouseClick(&button, Qt::LeftButton);

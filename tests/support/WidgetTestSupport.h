@@ -20,6 +20,9 @@ void answerQuestions(const QStringList &answers);
 // The questions asked since the last takeQuestions(); forgets answers not used.
 QStringList takeQuestions();
 
+// File list entries as the system writes them: "SAVES/S.GAM" becomes "SAVES\\S.GAM" on Windows.
+QStringList nativeEntries(const QStringList &entries);
+
 // Clicks the list entry whose text is `text` (fails the test when there is none).
 void clickEntry(QListWidget &list, const QString &text);
 // Types `text` key by key, as a keyboard would.

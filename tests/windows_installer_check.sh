@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Windows installer as a player runs it, under Wine: installed silently, both programs
+# are in bin\ with Start-menu entries; each installed program, started on the demo folder
+# named by its Windows path and then by its Unix path, lists it and holds a clicked file
+# (tests/windows_window_check.sh); the uninstaller then removes the programs and entries.
+#   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER
+set -uo pipefail
+installer=$1 helper=$2 demo=$3
+here=$(dirname "$(realpath "$0")")
+failed=0
+check() { # what, condition...
+  local what=$1
+  shift
+  if "$@"; then echo "ok     $what"; else echo "FAILED $what"; failed=1; fi
+}
+target='C:\Charsmith-check'
+installed=$(winepath -u "$target")
+menu_entries() { find "$WINEPREFIX/drive_c" -iname 'Charsmith.lnk' -o -iname 'Namesmith.lnk' 2>/dev/null | wc -l; }
+
+rm -rf "$installed"
+wine "$installer" /S "/D=$target" >/dev/null 2>&1
+check "the installer puts both programs into bin" [ -f "$installed/bin/charsmith.exe" -a -f "$installed/bin/namesmith.exe" ]
+check "... with Qt's licences and the notice about it" [ -f "$installed/QT-NOTICE.txt" -a -f "$installed/qt-licences/LGPL-3.0-only.txt" ]
+check "... and Start-menu entries for both" [ "$(menu_entries)" -ge 2 ]
+shot=$(mktemp --suffix .png)
+bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
+  "$demo" "$shot" | sed 's/^/(a Windows path) /' || failed=1
+bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
+  "$demo" "$shot" "$demo" | sed 's/^/(a Unix path) /' || failed=1
+rm -f "$shot"
+wine "$target\\Uninstall.exe" /S "_?=$target" >/dev/null 2>&1
+wineserver -w 2>/dev/null
+check "the uninstaller removes the programs" [ ! -e "$installed/bin/charsmith.exe" -a ! -e "$installed/bin/namesmith.exe" ]
+check "... and the Start-menu entries" [ "$(menu_entries)" -eq 0 ]
+rm -rf "$installed"
+exit "$failed"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The Windows programs as a player starts them, under Wine on a virtual X server: each
+# program started on the demo folder shows its window and lists the folder; a click on a
+# game file (Charsmith GAME1.GAM, Namesmith GAME2.GAM) opens it, and it is then held (a
+# second opener is refused). A screenshot of both windows after their clicks is written to
+# SCREENSHOT (PNG).
+#   windows_window_check.sh CHARSMITH.exe NAMESMITH.exe HELPER.exe DEMO_FOLDER SCREENSHOT [FOLDER_ARGUMENT]
+# FOLDER_ARGUMENT is how the folder is named on the command line (default: its Windows path).
+set -uo pipefail
+charsmith=$1 namesmith=$2 helper=$3 demo=$4 screenshot=$5 folder_argument=${6:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/inner.sh" <<'INNER'
+charsmith=$1 namesmith=$2 helper=$3 demo=$4 folder_argument=${5:-$(winepath -w "$4")} fbdir=$6
+held() { wine "$helper" open "$(winepath -w "$1")" 2>/dev/null | grep -q 'in use by another program'; }
+wait_held() { for _ in $(seq 180); do held "$1" && return 0; sleep 1; done; return 1; }
+status=0
+x=0
+pids=()
+for program in charsmith namesmith; do
+  title=$([ "$program" = charsmith ] && echo 'Charsmith by Velmar v.1.2.2' || echo 'Namesmith by Velmar')
+  # The list: PARTY\ALRIK.CHR, mirra.chr, GAME1.GAM, GAME2.GAM.
+  entry=$([ "$program" = charsmith ] && echo 2 || echo 3)
+  file=$demo/GAME$((entry - 1)).GAM
+  wine "${!program}" "$folder_argument" >/dev/null 2>&1 & pids+=($!)
+  window=
+  for _ in $(seq 180); do window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1); [ -n "$window" ] && break; sleep 1; done
+  if [ -z "$window" ]; then echo "FAILED $program shows its window"; status=1; continue; fi
+  echo "ok     $program shows its window"
+  xdotool windowmove "$window" "$x" 0
+  x=$((x + 640))
+  # Entry `entry` of the list, 20 design units high from 1 unit down; a unit is 2/3 pixel.
+  xdotool mousemove --window "$window" 40 $(( ((1 + 20 * entry + 10) * 2 + 1) / 3 )) click 1
+  if wait_held "$file"; then echo "ok     $program opens and holds the clicked $(basename "$file")"; else echo "FAILED $program opens and holds the clicked $(basename "$file")"; status=1; fi
+done
+sleep 1 # the last frame drawn (a screenshot, not a condition of the test)
+cp "$fbdir/Xvfb_screen0" "$fbdir/screen.xwd"
+for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+wineserver -k 2>/dev/null
+exit $status
+INNER
+mkdir -p "$work/fb"
+# A Wine session begun without a display (by winepath, say) never shows a window on the
+# display given later: the programs start in a session of their own, on the X server.
+wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null
+xvfb-run -a -s "-screen 0 1280x720x24 -noreset -fbdir $work/fb" \
+  bash "$work/inner.sh" "$charsmith" "$namesmith" "$helper" "$demo" "$folder_argument" "$work/fb"
+status=$?
+[ -f "$work/fb/screen.xwd" ] && xwdtopnm <"$work/fb/screen.xwd" 2>/dev/null | pnmtopng >"$screenshot" 2>/dev/null
+exit $status
