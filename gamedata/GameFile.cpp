@@ -344,8 +344,10 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
     std::int64_t newSize = m_size;
     for (const Piece &piece : m_pieces)
         newSize = std::max(newSize, piece.Offset + piece.Size);
-    if (changesNothing(contents, newSize))
+    if (changesNothing(contents, newSize)) {
+        checkBeforeWriting(); // another program's change is still told
         return;
+    }
 
     // A journal left by a failed save already holds what the file held before it.
     const bool earlierJournal = m_journalOnDisk;
@@ -357,11 +359,7 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
             copy->Discard();
     };
     try {
-        try {
-            checkUnchanged();
-        } catch (const platform::EReadError &) {
-            raiseUnchecked(m_stream.FailureText());
-        }
+        checkBeforeWriting();
     } catch (...) {
         dropPreparations();
         throw;
@@ -438,6 +436,16 @@ std::optional<platform::BackupCopy> GameFile::prepare(const std::vector<Bytes> &
         throw platform::EBackupFailed(copyFailure);
     }
     return copy;
+}
+
+// checkUnchanged, with a read the system refuses told as a check that could not be made.
+void GameFile::checkBeforeWriting()
+{
+    try {
+        checkUnchanged();
+    } catch (const platform::EReadError &) {
+        raiseUnchecked(m_stream.FailureText());
+    }
 }
 
 // Refuses the save, with nothing written, unless the path still names the file that

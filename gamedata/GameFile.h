@@ -9,7 +9,7 @@
 // read from, and only once it has checked that the path still names that file and
 // that nothing of it changed since. A save that fails part-way puts the bytes it had
 // read back, so the file is as it was before the save. A save that would change no byte
-// writes nothing.
+// writes nothing (but still refuses when another program changed the file).
 //
 // Before the first byte of the file changes, a save copies the whole file into the
 // backups folder beside it (platform/Backups.h), writes its rollback journal beside it
@@ -123,6 +123,7 @@ private:
     bool changesNothing(const std::vector<Bytes> &contents, std::int64_t newSize) const;
     std::optional<platform::BackupCopy> prepare(const std::vector<Bytes> &contents, std::int64_t newSize,
                                                 platform::SafetyNet net);
+    void checkBeforeWriting();
     void checkUnchanged();
     [[noreturn]] void raiseUnchecked(const std::string &reason);
     bool writeAll(const std::vector<Bytes> &contents, std::int64_t newSize);
