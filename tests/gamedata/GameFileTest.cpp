@@ -163,12 +163,7 @@ TEST_F(GameFileTest, ASaveThatChangesNoByteWritesNothing)
         file->ReadCharacterSlots(slots);
         file->WriteCharacterSlots(slots);
         const std::vector<std::string> names = file->ReadPartyNames();
-        file->WritePartyNames(fieldsFor(*file, [&](int i) {
-            NameField field{};
-            std::copy(names[static_cast<std::size_t>(i)].begin(), names[static_cast<std::size_t>(i)].end(),
-                      field.begin());
-            return field;
-        }));
+        file->WritePartyNames(fieldsOfNames(*file, names));
     }
     platform::FileState after;
     ASSERT_TRUE(platform::QueryPathState(path, after, error));

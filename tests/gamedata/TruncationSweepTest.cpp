@@ -71,12 +71,7 @@ void sweep(const char *name, const Bytes &whole, bool saved, bool editor, Tally 
             } else {
                 // Unedited names written back as the renamer makes them: up to the zero, then zeros.
                 const std::vector<std::string> names = file->ReadPartyNames();
-                file->WritePartyNames(fieldsFor(*file, [&](int i) {
-                    NameField field{};
-                    std::copy(names[static_cast<std::size_t>(i)].begin(), names[static_cast<std::size_t>(i)].end(),
-                              field.begin());
-                    return field;
-                }));
+                file->WritePartyNames(fieldsOfNames(*file, names));
             }
         }
         const Bytes after = readFileBytes(path);

@@ -28,6 +28,16 @@ Bytes savedGame(std::int32_t firstRecordOffset, int count, std::size_t trailer)
     return bytes;
 }
 
+std::map<int, gamedata::NameField> fieldsOfNames(const gamedata::GameFile &file, const std::vector<std::string> &names)
+{
+    return fieldsFor(file, [&](int i) {
+        gamedata::NameField field{};
+        const std::string &name = names[static_cast<std::size_t>(i)];
+        std::copy(name.begin(), name.end(), field.begin());
+        return field;
+    });
+}
+
 void putBytes(Bytes &bytes, std::size_t offset, const Bytes &content)
 {
     std::copy(content.begin(), content.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));

@@ -25,6 +25,10 @@ template <typename Make> std::map<int, gamedata::NameField> fieldsFor(const game
     return fields;
 }
 
+// The field of every present name, each of `names` (as ReadPartyNames gave them) written
+// back as the renamer writes a name: its bytes, then zeros.
+std::map<int, gamedata::NameField> fieldsOfNames(const gamedata::GameFile &file, const std::vector<std::string> &names);
+
 // Replaces bytes of `bytes` from `offset` on.
 void putBytes(Bytes &bytes, std::size_t offset, const Bytes &content);
 // A 16-byte name field holding `gameName`.
