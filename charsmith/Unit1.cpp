@@ -4,18 +4,16 @@
 #include "charsmith/ParseEditValue.h"
 #include "charsmith/Portrait.h"
 #include "gamedata/GameFile.h"
-#include "gamedata/GameFolder.h"
 #include "gui/Controls.h"
-#include "gui/EditSession.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
-#include "gui/FolderOpener.h"
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
 #include "gui/Question.h"
 #include "gui/TypingLimit.h"
 #include "gui/ValueEdit.h"
 #include "gui/WindowSetup.h"
+#include "session/WindowBinding.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -58,7 +56,7 @@ std::string fileSystemName(const QString &path)
 TForm1::TForm1(std::string programFolder, QWidget *parent)
     : QWidget(parent), OpenDialog1(gui::FileDialog::Kind::Open, PictureFilter, QString(), this),
       SaveDialog1(gui::FileDialog::Kind::Save, PictureFilter, QStringLiteral("bmp"), this),
-      FGameFolder(std::move(programFolder))
+      FStartFolder(std::move(programFolder))
 {
     gui::setUpMainWindow(*this, QStringLiteral("Charsmith by Velmar v.1.2.2"), ClientSize);
     createControls();
@@ -95,11 +93,12 @@ void TForm1::createControls()
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
     gui::pressButtonsOnReturn(*this);
+    enableControls(false);
+    showPicture();
 }
 
 void TForm1::connectHandlers()
 {
-    connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
     connect(CBCharName, &QComboBox::activated, this, gui::guarded([this] { CBCharNameClick(); }));
     connect(Button1, &QPushButton::clicked, this, gui::guarded([this] { Button1Click(); }));
     connect(ButtonSaveAvatar, &QPushButton::clicked, this, gui::guarded([this] { ButtonSaveAvatarClick(); }));
@@ -108,72 +107,66 @@ void TForm1::connectHandlers()
         new gui::KeyPressFilter([this](QObject *sender, QChar &key) { EditKeyPressValue(sender, key); }, this);
     for (QLineEdit *edit : ValueEdits)
         filter->watch(edit);
-    Session = new gui::EditSession(*this, *ListBoxFiles, [this] {
-        Button1Click();
-        return !CurrentFile;
-    });
-    Session->watch(*EditName);
+    Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
+    connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
+    Binding->watch(*EditName);
     for (QLineEdit *edit : ValueEdits)
-        Session->watch(*edit);
-    Opener = new gui::FolderOpener(*this, *ListBoxFiles, [this] { return leaveFile(); },
-                                   [this](const std::string &folder) {
-                                       FGameFolder = folder;
-                                       listGameFolder();
-                                   });
+        Binding->watch(*edit);
 }
 
 void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
-    listGameFolder();
+    Binding->listFolder(FStartFolder);
     AvatarPalette = LoadPaletteFromResource("AVATAR");
 }
 
-void TForm1::listGameFolder()
+void TForm1::folderListed(const std::string &folder)
 {
-    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QString::fromStdString(FGameFolder);
-    platform::SetCurrentDir(FGameFolder);
-    ListBoxFiles->setEntries(gamedata::ListGameFiles(FGameFolder), gui::unitsToPixels(ListItemHeight));
-    Opener->setFolder(FGameFolder);
-}
-
-bool TForm1::leaveFile()
-{
-    if (!Session->mayLeave())
-        return false;
-    CurrentFile.reset();
-    Session->setOpenEntry(std::nullopt);
-    ClearCharacter();
-    CBCharName->clear();
-    return true;
+    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QString::fromStdString(folder);
 }
 
 void TForm1::ListBoxFilesClick()
 {
-    if (!leaveFile())
-        return;
+    Binding->openChosen();
+}
 
-    const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
-    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FGameFolder + *entry) : nullptr;
-    if (!opened)
-        return;
-    if (!opened->OpeningNotice().empty())
-        gui::showNotice(QString::fromStdString(opened->OpeningNotice()));
-    // A file that cannot be read whole closes with `opened` and is never written.
-    const std::vector<std::string> listNames = opened->ReadCharacterSlots(SlotBuffer);
-    CurrentFile = std::move(opened);
-    Session->setOpenEntry(entry);
+void TForm1::showFile(gamedata::GameFile &file)
+{
+    const std::vector<std::string> listNames = file.ReadCharacterSlots(SlotBuffer);
     for (const std::string &listName : listNames) {
         CBCharName->addItem(QString::fromStdString(gamedata::NameCodec::ListText(listName)));
         CBCharName->setItemData(CBCharName->count() - 1, QSize(0, gui::unitsToPixels(ListItemHeight)),
                                 Qt::SizeHintRole);
     }
-    FileKind = CurrentFile->Kind();
     if (CBCharName->count() > 0) {
         CBCharName->setCurrentIndex(0);
         CurrentSlot = 0;
         ShowCharacter();
     }
+    enableControls(true);
+}
+
+void TForm1::clearFile()
+{
+    ClearCharacter();
+    CBCharName->clear();
+    enableControls(false);
+}
+
+void TForm1::enableControls(bool fileOpen)
+{
+    const bool character = fileOpen && CBCharName->count() > 0;
+    Button1->setEnabled(fileOpen);
+    CBCharName->setEnabled(character);
+    EditName->setEnabled(character);
+    for (QLineEdit *edit : ValueEdits)
+        edit->setEnabled(character);
+}
+
+gamedata::GameFile *TForm1::currentFile() const
+{
+    return Binding->session().file();
 }
 
 void TForm1::CBCharNameClick()
@@ -192,16 +185,13 @@ void TForm1::CBCharNameClick()
 
 void TForm1::Button1Click()
 {
-    if (!CurrentFile)
-        return;
+    Binding->save();
+}
+
+session::FileView::Write TForm1::takeEdits(gamedata::GameFile &file)
+{
     StoreCharacter(CurrentSlot);
-    if (!Session->writeAskingAboutBackup(
-            [this](platform::SafetyNet net) { CurrentFile->WriteCharacterSlots(SlotBuffer, net); }))
-        return;
-    CurrentFile.reset();
-    Session->setOpenEntry(std::nullopt);
-    ClearCharacter();
-    CBCharName->clear();
+    return [this, &file](platform::SafetyNet net) { file.WriteCharacterSlots(SlotBuffer, net); };
 }
 
 void TForm1::StoreCharacter(std::int32_t slot)
@@ -252,14 +242,14 @@ void TForm1::EditKeyPressValue(QObject *, QChar &key)
 
 void TForm1::ButtonSaveAvatarClick()
 {
-    const RestoreCurrentDir restore(FGameFolder);
+    const RestoreCurrentDir restore(Binding->session().folder());
     if (const std::optional<std::string> path = pickPictureFile(SaveDialog1))
         Avatar.SaveToFile(*path);
 }
 
 void TForm1::ButtonLoadAvatarClick()
 {
-    const RestoreCurrentDir restore(FGameFolder);
+    const RestoreCurrentDir restore(Binding->session().folder());
     const std::optional<std::string> path = pickPictureFile(OpenDialog1);
     if (!path)
         return;
@@ -270,7 +260,7 @@ void TForm1::ButtonLoadAvatarClick()
     Avatar = std::move(picture);
     showPicture();
     if (!Avatar.Empty())
-        Session->markChanged();
+        Binding->markChanged();
 }
 
 PixelRule TForm1::ruleFor(const gui::Bitmap &picture)
@@ -290,7 +280,7 @@ std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) cons
     if (Avatar.Empty() || !dialog.Execute())
         return std::nullopt;
     const std::string path = fileSystemName(dialog.FileName);
-    if (CurrentFile && CurrentFile->IsFile(path)) {
+    if (currentFile() && currentFile()->IsFile(path)) {
         if (dialog.kind() == gui::FileDialog::Kind::Save)
             throw platform::EFCreateError(platform::ExpandFileName(path), OpenHereText);
         throw platform::EFOpenError(platform::ExpandFileName(path), OpenHereText);
@@ -302,6 +292,8 @@ void TForm1::showPicture()
 {
     // What a store will make of the picture, in the palette's colours.
     ImageAvatar->setPicture(StoredLook(Avatar, AvatarPalette, AvatarRule));
+    ButtonSaveAvatar->setEnabled(!Avatar.Empty());
+    ButtonLoadAvatar->setEnabled(!Avatar.Empty());
 }
 
 std::int32_t TForm1::ParseEditValue(const QString &text)

@@ -9,6 +9,7 @@
 #include "gui/Bitmap.h"
 #include "gui/FileDialog.h"
 #include "platform/Paths.h"
+#include "session/GameFileSession.h"
 
 #include <QWidget>
 
@@ -23,15 +24,17 @@ class QLineEdit;
 class QPushButton;
 
 namespace gui {
-class EditSession;
 class FileListBox;
-class FolderOpener;
 class PictureView;
 } // namespace gui
 
+namespace session {
+class WindowBinding;
+}
+
 namespace charsmith {
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private session::FileView {
     Q_OBJECT
 public:
     // `programFolder` (ending with the separator) is where the game files are looked for.
@@ -61,10 +64,15 @@ private:
     void createControls();
     void connectHandlers();
     void showPicture();
-    void listGameFolder();
-    // Closes the open file and empties the window, after asking about unsaved edits;
-    // false when the player stays on the file.
-    bool leaveFile();
+    // Enables what can do something: the save with a file open, the chooser and the edits
+    // with a character shown.
+    void enableControls(bool fileOpen);
+    void showFile(gamedata::GameFile &file) override;
+    void clearFile() override;
+    void folderListed(const std::string &folder) override;
+    Write takeEdits(gamedata::GameFile &file) override;
+    // The open game file, or nullptr.
+    gamedata::GameFile *currentFile() const;
     // How the imported `picture` is to be stored: asks when its colours are not the palette's.
     PixelRule ruleFor(const gui::Bitmap &picture);
     // The picture file picked in `dialog`, or nothing when no picture is shown or the dialog
@@ -82,12 +90,9 @@ private:
     QPushButton *ButtonLoadAvatar;
     gui::FileDialog OpenDialog1;
     gui::FileDialog SaveDialog1;
-    gui::EditSession *Session; // unsaved changes, Ctrl+S, the backup question
-    gui::FolderOpener *Opener; // Ctrl+O, the list's menu, drops
+    session::WindowBinding *Binding; // the folder, the open file, its edits and saves
 
-    std::string FGameFolder; // the folder listed, the current directory
-    std::unique_ptr<gamedata::GameFile> CurrentFile;
-    gamedata::TFileKind FileKind = gamedata::fkNone; // the kind of the file opened last
+    const std::string FStartFolder; // listed first
     std::int32_t CurrentSlot = 0;
     gamedata::SlotArray SlotBuffer{};
     gamedata::NameCodec Names; // both conversion tables

@@ -527,18 +527,6 @@ void GameFile::takeStateAfterWriting()
 
 // Opening
 
-TFileKind GameFileKind(const std::string &path)
-{
-    const std::string name = path.substr(path.find_last_of("/\\") + 1);
-    const std::size_t dot = name.rfind('.');
-    const std::string extension = platform::AsciiUpper(dot == std::string::npos ? std::string() : name.substr(dot));
-    if (extension == ".CHR")
-        return fkCharacter;
-    if (extension == ".GAM")
-        return fkSavedGame;
-    return fkNone;
-}
-
 std::unique_ptr<GameFile> OpenGameFile(const std::string &path)
 {
     const TFileKind kind = GameFileKind(path);

@@ -33,6 +33,7 @@
 // EReadError or EWriteError with the system's text.
 #include "foundation/FileStreamEX.h"
 #include "gamedata/CharacterRecord.h"
+#include "gamedata/GameFileName.h"
 #include "gamedata/JournalProof.h"
 #include "gamedata/SaveJournal.h"
 #include "platform/Backups.h"
@@ -47,9 +48,6 @@
 #include <vector>
 
 namespace gamedata {
-
-// The kind of a game file, told by its extension; fkNone before the first file is opened.
-enum TFileKind : std::uint8_t { fkNone = 0, fkCharacter = 1, fkSavedGame = 2 };
 
 // The file was replaced, deleted or changed by another program since it was read.
 class EFileChanged : public platform::EStreamError {
@@ -150,9 +148,6 @@ std::string UnfinishedSaveText(const std::string &fullPath);
 
 // "A rollback journal of "<path>" was left alone: <why>. The file was opened as it is."
 std::string JournalLeftAloneText(const std::string &fullPath, const std::string &why);
-
-// 1 for ".CHR", 2 for ".GAM" (without regard to case), 0 for any other extension.
-TFileKind GameFileKind(const std::string &path);
 
 // Opens the file exclusively for reading and writing; nothing for another extension.
 // A file that cannot be opened raises EFOpenError.

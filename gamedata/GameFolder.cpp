@@ -1,5 +1,6 @@
 #include "gamedata/GameFolder.h"
 
+#include "gamedata/GameFileName.h"
 #include "platform/FolderSearch.h"
 #include "platform/Paths.h"
 
@@ -20,10 +21,10 @@ struct ReadFolder {
     std::vector<TSearchRec> entries;
 };
 
-void appendMatches(const ReadFolder &folder, const char *mask, std::vector<std::string> &paths)
+void appendMatches(const ReadFolder &folder, TFileKind kind, std::vector<std::string> &paths)
 {
     for (const TSearchRec &entry : folder.entries)
-        if (!isFolder(entry) && platform::MatchesMask(entry.Name, mask))
+        if (!isFolder(entry) && GameFileKind(entry.Name) == kind)
             paths.push_back(folder.prefix + entry.Name);
 }
 
@@ -39,10 +40,10 @@ std::vector<std::string> ListGameFiles(const std::string &folder)
             subfolders.push_back({prefix, platform::FindEntries(folder + prefix + "*", platform::faAnyFile, false)});
         }
     std::vector<std::string> paths;
-    for (const char *mask : {CharacterFileMask, SavedGameMask}) {
+    for (const TFileKind kind : {fkCharacter, fkSavedGame}) {
         for (const ReadFolder &subfolder : subfolders)
-            appendMatches(subfolder, mask, paths);
-        appendMatches(top, mask, paths);
+            appendMatches(subfolder, kind, paths);
+        appendMatches(top, kind, paths);
     }
     return paths;
 }

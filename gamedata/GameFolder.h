@@ -6,9 +6,6 @@
 
 namespace gamedata {
 
-constexpr const char *CharacterFileMask = "*.CHR";
-constexpr const char *SavedGameMask = "*.GAM";
-
 // The paths relative to `folder` (ending with the separator), in the order above; within
 // one folder sorted by name without regard to case. Hidden files are listed, hidden
 // subfolders are not looked into. Each folder is read once for both masks.

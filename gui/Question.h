@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -19,6 +21,28 @@ struct Question {
 
 // The index of the answer the user chose.
 int ask(const Question &question, QWidget *parent);
+
+// A question whose answers are values of `Answer`, each with its button caption.
+template <typename Answer> struct Choice {
+    QString text;
+    std::vector<std::pair<Answer, QString>> answers; // left to right
+    Answer defaultAnswer;                            // Return and Enter
+    Answer cancelAnswer;                             // Escape and closing the box
+};
+
+// The answer the user chose.
+template <typename Answer> Answer ask(const Choice<Answer> &choice, QWidget *parent)
+{
+    Question question{choice.text, {}, 0, 0};
+    for (std::size_t i = 0; i < choice.answers.size(); ++i) {
+        question.answers.append(choice.answers[i].second);
+        if (choice.answers[i].first == choice.defaultAnswer)
+            question.defaultAnswer = static_cast<int>(i);
+        if (choice.answers[i].first == choice.cancelAnswer)
+            question.cancelAnswer = static_cast<int>(i);
+    }
+    return choice.answers.at(static_cast<std::size_t>(ask(question, parent))).first;
+}
 
 // Answers every question in place of the user (the index of an answer); nullptr shows
 // real boxes again.

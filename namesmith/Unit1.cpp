@@ -1,20 +1,20 @@
 #include "namesmith/Unit1.h"
 
 #include "gamedata/GameFile.h"
-#include "gamedata/GameFolder.h"
 #include "gui/Controls.h"
-#include "gui/EditSession.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
-#include "gui/FolderOpener.h"
 #include "gui/Geometry.h"
 #include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
 #include "namesmith/Form1Layout.h"
+#include "session/WindowBinding.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace namesmith {
 
@@ -22,23 +22,15 @@ namespace {
 constexpr int NameMaxLength = 15;
 } // namespace
 
-TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FGameFolder(std::move(programFolder))
+TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FStartFolder(std::move(programFolder))
 {
     gui::setUpMainWindow(*this, QStringLiteral("Namesmith by Velmar"), ClientSize);
     createControls();
     connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
     connect(Button1, &QPushButton::clicked, this, gui::guarded([this] { Button1Click(); }));
-    Session = new gui::EditSession(*this, *ListBoxFiles, [this] {
-        Button1Click();
-        return !CurrentFile;
-    });
+    Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
     for (QLineEdit *edit : NameEdits)
-        Session->watch(*edit);
-    Opener = new gui::FolderOpener(*this, *ListBoxFiles, [this] { return leaveFile(); },
-                                   [this](const std::string &folder) {
-                                       FGameFolder = folder;
-                                       listGameFolder();
-                                   });
+        Binding->watch(*edit);
     gui::runGuarded([this] { FormCreate(); });
 }
 
@@ -52,77 +44,71 @@ void TForm1::createControls()
         NameEdits[i] = gui::makeControl<QLineEdit>(Panel1, nameEdits()[i].name);
         NameEdits[i]->setToolTip(QString::fromLatin1(nameEdits()[i].tip));
         gui::limitTyping(*NameEdits[i], NameMaxLength);
-        NameEdits[i]->setEnabled(false);
     }
     Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Save File"));
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
     gui::pressButtonsOnReturn(*this);
+    showNoFile();
 }
 
 void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
-    listGameFolder();
-}
-
-void TForm1::listGameFolder()
-{
-    platform::SetCurrentDir(FGameFolder);
-    ListBoxFiles->setEntries(gamedata::ListGameFiles(FGameFolder), gui::unitsToPixels(ListItemHeight));
-    Opener->setFolder(FGameFolder);
-}
-
-bool TForm1::leaveFile()
-{
-    if (!Session->mayLeave())
-        return false;
-    CurrentFile.reset();
-    Session->setOpenEntry(std::nullopt);
-    clearEdits();
-    setEditsEnabled(false);
-    return true;
+    Binding->listFolder(FStartFolder);
 }
 
 void TForm1::ListBoxFilesClick()
 {
-    if (!leaveFile())
-        return;
+    Binding->openChosen();
+}
 
-    const std::optional<std::string> entry = ListBoxFiles->selectedEntry();
-    std::unique_ptr<gamedata::GameFile> opened = entry ? gamedata::OpenGameFile(FGameFolder + *entry) : nullptr;
-    if (!opened)
-        return;
-    if (!opened->OpeningNotice().empty())
-        gui::showNotice(QString::fromStdString(opened->OpeningNotice()));
-    // A file that cannot be read whole closes with `opened` and is never written.
-    const std::vector<std::string> names = opened->ReadPartyNames();
-    CurrentFile = std::move(opened);
-    Session->setOpenEntry(entry);
-    if (CurrentFile->Kind() == gamedata::fkCharacter) {
-        NameEdits[0]->setEnabled(true);
-        NameEdits[0]->setText(QString::fromStdString(Names.ToText(names[0])));
-    } else {
-        for (std::size_t i = 0; i < PartyNames.size(); ++i)
-            PartyNames[i] = Names.ToText(names[i]);
-        setEditsEnabled(true);
-        for (std::size_t i = 0; i < PartyNames.size(); ++i)
-            NameEdits[i]->setText(QString::fromStdString(PartyNames[i]));
+void TForm1::showFile(gamedata::GameFile &file)
+{
+    const std::vector<std::string> names = file.ReadPartyNames();
+    const std::vector<int> present = file.PresentNames();
+    // A character file has one place, a saved game seven.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool named = std::find(present.begin(), present.end(), static_cast<int>(i)) != present.end();
+        showName(*NameEdits[i], named ? std::optional(QString::fromStdString(Names.ToText(names[i]))) : std::nullopt);
     }
-    FileKind = CurrentFile->Kind();
+    Button1->setEnabled(true);
+}
+
+void TForm1::showName(QLineEdit &edit, const std::optional<QString> &name)
+{
+    edit.setEnabled(true);
+    edit.setReadOnly(!name);
+    edit.setFocusPolicy(name ? Qt::StrongFocus : Qt::NoFocus);
+    edit.setPlaceholderText(name ? QString() : QStringLiteral("no character here"));
+    edit.setText(name.value_or(QString()));
+}
+
+void TForm1::clearFile()
+{
+    showNoFile();
+}
+
+void TForm1::showNoFile()
+{
+    for (QLineEdit *edit : NameEdits) {
+        showName(*edit, QString());
+        edit->setEnabled(false);
+    }
+    Button1->setEnabled(false);
 }
 
 void TForm1::Button1Click()
 {
-    if (!CurrentFile)
-        return;
-    if (FileKind == gamedata::fkSavedGame)
-        for (std::size_t i = 0; i < PartyNames.size(); ++i)
-            PartyNames[i] = NameEdits[i]->text().toStdString();
+    Binding->save();
+}
+
+session::FileView::Write TForm1::takeEdits(gamedata::GameFile &file)
+{
     // Every field is made before anything is written, so a refused name writes nothing.
     // A name typed into the edit of an absent name is neither made nor written.
     std::map<int, gamedata::NameField> fields;
-    for (const int i : CurrentFile->PresentNames()) {
+    for (const int i : file.PresentNames()) {
         QLineEdit *edit = NameEdits.at(static_cast<std::size_t>(i));
         try {
             fields[i] = Names.ToField(edit->text().toStdString());
@@ -133,25 +119,7 @@ void TForm1::Button1Click()
             throw;
         }
     }
-    if (!Session->writeAskingAboutBackup(
-            [&](platform::SafetyNet net) { CurrentFile->WritePartyNames(fields, net); }))
-        return;
-    CurrentFile.reset();
-    Session->setOpenEntry(std::nullopt);
-    setEditsEnabled(false);
-    clearEdits();
-}
-
-void TForm1::setEditsEnabled(bool enabled)
-{
-    for (QLineEdit *edit : NameEdits)
-        edit->setEnabled(enabled);
-}
-
-void TForm1::clearEdits()
-{
-    for (QLineEdit *edit : NameEdits)
-        edit->clear();
+    return [&file, fields](platform::SafetyNet net) { file.WritePartyNames(fields, net); };
 }
 
 } // namespace namesmith

@@ -1,14 +1,13 @@
 #pragma once
 // The party renamer's window: the file list, the seven name edits and the save button.
 #include "gamedata/CharacterRecord.h"
-#include "gamedata/GameFile.h"
 #include "gamedata/NameCodec.h"
 #include "platform/Paths.h"
+#include "session/GameFileSession.h"
 
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,14 +16,16 @@ class QLineEdit;
 class QPushButton;
 
 namespace gui {
-class EditSession;
 class FileListBox;
-class FolderOpener;
-} // namespace gui
+}
+
+namespace session {
+class WindowBinding;
+}
 
 namespace namesmith {
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private session::FileView {
     Q_OBJECT
 public:
     // `programFolder` (ending with the separator) is where the game files are looked for.
@@ -38,25 +39,23 @@ public:
 
 private:
     void createControls();
-    void setEditsEnabled(bool enabled);
-    void clearEdits();
-    void listGameFolder();
-    // Closes the open file and empties the window, after asking about unsaved edits;
-    // false when the player stays on the file.
-    bool leaveFile();
+    // Shows in `edit` a name of the file, or, for a place of the file with no name, a
+    // read-only "no character here" that Tab passes by.
+    static void showName(QLineEdit &edit, const std::optional<QString> &name);
+    // No file: every edit empty and disabled, and the save too.
+    void showNoFile();
+    void showFile(gamedata::GameFile &file) override;
+    void clearFile() override;
+    Write takeEdits(gamedata::GameFile &file) override;
 
     QFrame *Panel1;
     gui::FileListBox *ListBoxFiles;
     std::array<QLineEdit *, gamedata::SlotCount> NameEdits; // EditChar1 to EditChar6, EditCompanion
     QPushButton *Button1;
-    gui::EditSession *Session; // unsaved changes, Ctrl+S, the backup question
-    gui::FolderOpener *Opener; // Ctrl+O, the list's menu, drops
+    session::WindowBinding *Binding; // the folder, the open file, its edits and saves
 
-    std::string FGameFolder; // the folder listed, the current directory
-    std::unique_ptr<gamedata::GameFile> CurrentFile;
-    gamedata::TFileKind FileKind = gamedata::fkNone;         // the kind of the file opened last
-    std::array<std::string, gamedata::SlotCount> PartyNames; // UTF-8
-    gamedata::NameCodec Names;                               // both conversion tables
+    const std::string FStartFolder; // listed first
+    gamedata::NameCodec Names;      // both conversion tables
 };
 
 } // namespace namesmith

@@ -1,12 +1,10 @@
-#include "gamedata/GameFolder.h"
-#include "gui/Application.h"
+#include "session/Application.h"
 #include "namesmith/Unit1.h"
 
 int main(int argc, char *argv[])
 {
-    return gui::runApplication<namesmith::TForm1>(
+    return session::runApplication<namesmith::TForm1>(
         argc, argv, QStringLiteral("Namesmith"),
         QStringLiteral("Renames the party of an old DOS role-playing game's saved games (*.GAM) and character "
-                       "files (*.CHR)."),
-        gamedata::HoldsGameFiles);
+                       "files (*.CHR)."));
 }

@@ -18,6 +18,9 @@ std::filesystem::path ProgramPath();
 // when the output cannot take them.
 bool WriteStandardOutput(const char *data, std::size_t size);
 
+// A standard output that went away fails a write instead of ending the program.
+void KeepRunningWhenOutputCloses();
+
 // The entries of `folder` ("" for the current one) whose names match `mask` and that are
 // regular files or folders (or links to one), with their attributes, in the system's
 // order; nothing when the folder cannot be read. "." and ".." are left out. With

@@ -10,75 +10,38 @@
 // whole pick again. With --open, it only opens and reads the file, as the next start of
 // a window after a crash does, and prints "put back" when the open undid a save that
 // did not finish. Exits 0 when the last attempt saved (or opened), 1 when it reported an error.
-#include "gamedata/GameFile.h"
+#include "ScriptedSession.h"
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <memory>
+#include <exception>
 #include <string>
 
 namespace {
 
-using gamedata::GameFile;
+void open(ScriptedSession &session)
+{
+    session.open();
+    if (session.file()->RecoveredUnfinishedSave())
+        std::printf("put back: %s\n", session.notice().c_str());
+    else if (!session.notice().empty())
+        std::printf("journal: %s\n", session.notice().c_str());
+}
 
-struct Session {
-    bool editor;
-    std::unique_ptr<GameFile> file;
-    bool read = false; // the file is open and was read: a save may follow
-    gamedata::SlotArray slots{};
-
-    void open(const std::string &path)
-    {
-        file.reset();
-        file = gamedata::OpenGameFile(path);
-        if (!file)
-            throw std::runtime_error("not a game file: " + path);
-        if (file->RecoveredUnfinishedSave())
-            std::printf("put back: %s\n", file->OpeningNotice().c_str());
-        else if (!file->OpeningNotice().empty())
-            std::printf("journal: %s\n", file->OpeningNotice().c_str());
-        if (editor)
-            file->ReadCharacterSlots(slots);
-        else
-            file->ReadPartyNames();
-        read = true;
-    }
-
-    void save()
-    {
-        if (!editor) {
-            std::map<int, gamedata::NameField> fields;
-            for (const int i : file->PresentNames()) {
-                std::memcpy(fields[i].data(), "RENAMED", 7);
-                fields[i][7] = static_cast<std::uint8_t>('0' + i);
-            }
-            file->WritePartyNames(fields);
-            return;
-        }
-        gamedata::SlotArray edited = slots;
-        for (std::size_t i = 0; i < edited.size(); ++i) {
-            gamedata::SetValue(edited[i], gamedata::AttributeFirst(0), static_cast<std::uint32_t>(200 + i));
-            edited[i][static_cast<std::size_t>(gamedata::HeroName.Offset)] = 'Z';
-            edited[i][static_cast<std::size_t>(gamedata::Portrait.Offset + 5)] = 77;
-        }
-        file->WriteCharacterSlots(edited);
-    }
-};
-
-// Opens, reads and saves; true when it saved, else prints the error.
-bool attempt(Session &session, const std::string &path)
+// Opens (unless the file is open from an attempt before), reads and saves; true when it
+// saved, else prints the error.
+bool attempt(ScriptedSession &session)
 {
     try {
-        if (!session.read)
-            session.open(path);
-        session.save();
-        session.file.reset();
-        return true;
+        if (!session.file())
+            open(session);
+        if (session.save())
+            return true;
+        std::printf("error: %s\n", session.lastQuestion().c_str());
     } catch (const std::exception &error) {
         std::printf("error: %s\n", error.what());
-        return false;
     }
+    return false;
 }
 
 } // namespace
@@ -90,20 +53,22 @@ int main(int argc, char **argv)
         return 2;
     }
     const bool retry = argc > 3 && std::strcmp(argv[3], "--retry") == 0;
-    Session session{std::strcmp(argv[1], "editor") == 0, nullptr};
+    ScriptedSession session(std::strcmp(argv[1], "editor") == 0 ? ScriptedSession::Window::Editor
+                                                                 : ScriptedSession::Window::Renamer,
+                            argv[2]);
     if (argc > 3 && std::strcmp(argv[3], "--open") == 0) {
         try {
-            session.open(argv[2]);
+            open(session);
             return 0;
         } catch (const std::exception &error) {
             std::printf("error: %s\n", error.what());
             return 1;
         }
     }
-    bool saved = attempt(session, argv[2]);
+    bool saved = attempt(session);
     if (!saved && retry) {
         std::printf("retry\n");
-        saved = attempt(session, argv[2]);
+        saved = attempt(session);
     }
     if (saved)
         std::printf("saved\n");

@@ -4,6 +4,7 @@
 #include "platform/CommandLine.h"
 
 #include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
@@ -20,6 +21,11 @@ std::filesystem::path ProgramPath()
 std::vector<std::string> CommandLineArguments(int argc, char *argv[])
 {
     return std::vector<std::string>(argv, argv + argc);
+}
+
+void KeepRunningWhenOutputCloses()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool WriteStandardOutput(const char *data, std::size_t size)

@@ -40,6 +40,9 @@ std::vector<std::string> CommandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
+// Windows has no signal for a closed output: a write to it fails.
+void KeepRunningWhenOutputCloses() {}
+
 bool WriteStandardOutput(const char *data, std::size_t size)
 {
     // The handle's own write: no C library text mode to turn "\n" into "\r\n".

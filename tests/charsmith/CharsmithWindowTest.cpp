@@ -121,22 +121,6 @@ TEST_F(CharsmithWindow, EditsSurviveSwitchingAndTheSaveWritesEveryPresentSlot)
     EXPECT_EQ(readFileBytes(path), game);
 }
 
-TEST_F(CharsmithWindow, ChoosingAFileAgainWithUnsavedEditsAsksAndDiscardDropsThem)
-{
-    const Bytes game = savedGame(FirstRecord, 2);
-    const std::string path = folder.write("S.GAM", game);
-    open();
-    choose("S.GAM");
-    retype(control("EditCR1"), QStringLiteral("1"));
-    pickWithKeyboard(chooser(), 1);
-    answerQuestions({"Discard"});
-    choose("S.GAM");
-    EXPECT_EQ(takeQuestions(), QStringList{"Save changes to \"S.GAM\"?"});
-    EXPECT_EQ(control("EditCR1").text(), QString::number(game[recordAt(0) + 52]));
-    save();
-    EXPECT_EQ(readFileBytes(path), game);
-}
-
 TEST_F(CharsmithWindow, ValueEditsTakeOnlyDigitsAndEditingKeys)
 {
     folder.write("HERO.CHR", characterRecord(1, "A"));
@@ -190,22 +174,6 @@ TEST_F(CharsmithWindow, ShortCharacterFileBecomesOneWholeRecord)
     EXPECT_EQ(readFileBytes(path), expected);
 }
 
-TEST_F(CharsmithWindow, FileInUseGivesTheOpenErrorAndNoFileIsOpen)
-{
-    const std::string path = folder.write("S.GAM", savedGame(FirstRecord, 2));
-    folder.write("HERO.CHR", characterRecord(1, "A"));
-    open();
-    choose("HERO.CHR");
-    platform::TFileStream holder(path, platform::fmOpenReadWrite);
-    choose("S.GAM");
-    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot open file \"" + path +
-                                                               "\". The file is in use by another program.")});
-    EXPECT_EQ(chooser().count(), 0);
-    EXPECT_EQ(control("EditName").text(), "");
-    save();
-    EXPECT_TRUE(takeErrors().isEmpty());
-}
-
 TEST_F(CharsmithWindow, OverLongNameIsRefusedBeforeAnythingIsStoredOrWritten)
 {
     const Bytes game = savedGame(FirstRecord, 3);
@@ -236,63 +204,6 @@ TEST_F(CharsmithWindow, OverLongNameIsRefusedBeforeAnythingIsStoredOrWritten)
     expected[recordAt(0) + 52] = 5;
     EXPECT_EQ(readFileBytes(path), expected);
     EXPECT_TRUE(takeErrors().isEmpty());
-}
-
-TEST_F(CharsmithWindow, FailedSaveIsUndoneAndReportedAndASecondSaveWritesAgain)
-{
-    const Bytes game = savedGame(FirstRecord, 3);
-    const std::string path = folder.write("S.GAM", game);
-    open();
-    choose("S.GAM");
-    retype(control("EditCR1"), QStringLiteral("5"));
-    {
-        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, platform::ErrorKind::NoSpace);
-        save();
-    }
-    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path + "\". " +
-                                                               textOf(platform::ErrorKind::NoSpace) +
-                                                               ". The file was left as it was.")});
-    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
-        EXPECT_EQ(readFileBytes(path), game);
-    }
-    EXPECT_EQ(chooser().count(), 3);
-    EXPECT_EQ(control("EditCR1").text(), "5");
-    save();
-    Bytes expected = game;
-    expected[recordAt(0) + 52] = 5;
-    EXPECT_EQ(readFileBytes(path), expected);
-    EXPECT_TRUE(takeErrors().isEmpty());
-}
-
-TEST_F(CharsmithWindow, AFileWhoseLastSaveDidNotFinishIsPutBackAndSaysSo)
-{
-    const Bytes game = savedGame(FirstRecord, 3);
-    const std::string path = folder.write("S.GAM", game);
-    leaveUnfinishedSave(path);
-    ASSERT_NE(readFileBytes(path), game);
-    open();
-    choose("S.GAM");
-    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(gamedata::UnfinishedSaveText(path))});
-    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
-        EXPECT_EQ(readFileBytes(path), game);
-    }
-    EXPECT_EQ(control("EditCH2").text(), QString::number(game[recordAt(0) + 59]));
-    EXPECT_EQ(chooser().count(), 3);
-}
-
-TEST_F(CharsmithWindow, ReadErrorWhileOpeningClosesTheFileAndLeavesTheWindowEmpty)
-{
-    const std::string path = folder.write("S.GAM", savedGame(FirstRecord, 3));
-    open();
-    {
-        FailingIo io(FailingIo::What::Reads, 4 + RecordSize);
-        choose("S.GAM");
-    }
-    EXPECT_EQ(takeErrors(),
-              QStringList{QString::fromStdString("Cannot read file \"" + path + "\". " +
-                                                         textOf(platform::ErrorKind::DeviceError) + ".")});
-    EXPECT_EQ(chooser().count(), 0);
-    EXPECT_NO_THROW(platform::TFileStream(path, platform::fmOpenReadWrite));
 }
 
 TEST_F(CharsmithWindow, EditingKeysWorkInTheValueEditsWithTheTextX11GivesThem)

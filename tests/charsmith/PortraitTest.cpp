@@ -269,15 +269,14 @@ TEST_F(PortraitExchange, EmptyFileLeavesNoPictureAndTheButtonsOpenNoDialogUntilT
     EXPECT_EQ(readFileBytes(heroPath), expected);
 }
 
-TEST_F(PortraitExchange, BeforeAnyPortraitNeitherButtonOpensADialogButTheFolderIsSetBack)
+TEST_F(PortraitExchange, BeforeAnyPortraitBothButtonsAreDisabledAndOpenNoDialog)
 {
     open();
-    platform::SetCurrentDir(nativePath("/"));
+    EXPECT_FALSE(button("ButtonSaveAvatar").isEnabled());
+    EXPECT_FALSE(button("ButtonLoadAvatar").isEnabled());
     exportTo(inFolder("x.bmp"));
-    platform::SetCurrentDir(nativePath("/"));
     importFrom(inFolder("x.bmp"));
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(platform::GetCurrentDir() + platform::PathDelim, folder.path());
     EXPECT_FALSE(fileExists(folder.path() + "x.bmp"));
 }
 

@@ -26,15 +26,6 @@ protected:
         choose("A.GAM");
         retype(control("EditCR1"), QStringLiteral("7"));
     }
-    bool held(const std::string &path)
-    {
-        try {
-            platform::TFileStream probe(path, platform::fmOpenReadWrite);
-        } catch (const platform::EFOpenError &) {
-            return true;
-        }
-        return false;
-    }
     Bytes firstWithSeven() const
     {
         Bytes bytes = first;

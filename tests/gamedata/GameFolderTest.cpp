@@ -14,8 +14,8 @@ namespace {
 std::vector<std::string> listedByFindFiles(const std::string &folder)
 {
     platform::TStringList list;
-    FindFiles(folder, "", &list, CharacterFileMask);
-    FindFiles(folder, "", &list, SavedGameMask);
+    FindFiles(folder, "", &list, "*.CHR");
+    FindFiles(folder, "", &list, "*.GAM");
     std::vector<std::string> paths;
     for (int i = 0; i < list.Count(); ++i)
         paths.push_back(list[i]);

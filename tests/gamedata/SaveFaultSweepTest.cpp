@@ -39,41 +39,32 @@ protected:
     bool runSession(const SaveScenario &scenario, const std::string &path, long failAt, long &calls, bool &retryExact,
                     const Bytes &expected)
     {
-        std::unique_ptr<GameFile> file;
+        ScriptedSession session(scenario.window, path);
         bool reported = false;
         bool saidSaved = false;
-        bool readDone = false;
         {
             CallFailingIo io(failAt, GetParam());
             try {
-                file = OpenGameFile(path);
-                scenario.read(*file);
-                readDone = true;
-                scenario.save(*file);
-                file.reset();
+                session.open();
+                // A question the player is asked (save without a copy?) reports the failure too.
+                reported = !session.save();
             } catch (const platform::Exception &error) {
                 reported = true;
                 saidSaved = error.Message().find("The file was saved") != std::string::npos;
             }
             calls = io.calls();
             if (!reported)
-                file.reset(); // a close the system refuses is counted while the seam is in place
+                session.close(); // a close the system refuses is counted while the seam is in place
         }
         if (reported) {
             // Where nobody else reads a held file (Windows), it is let go and picked again.
-            const bool retryWithTheOpenFile = readDone && file && othersCanReadAHeldFile();
-            if (!retryWithTheOpenFile)
-                file.reset();
+            if (!othersCanReadAHeldFile())
+                session.close();
             lastUnchanged = readFileBytes(path) == scenario.before;
             lastSavedSaidSo = saidSaved && readFileBytes(path) == expected;
-            if (retryWithTheOpenFile) {
-                scenario.save(*file);
-            } else {
-                file = OpenGameFile(path);
-                scenario.read(*file);
-                scenario.save(*file);
-            }
-            file.reset();
+            if (!session.file())
+                session.open();
+            session.save();
             retryExact = readFileBytes(path) == expected;
         }
         return reported;

@@ -1,18 +1,16 @@
 #pragma once
 // What each window does with an open game file, without the window: read it, edit what
-// it read, and save. The sweeps of faults and of crashes run these.
+// it read, and save (ScriptedSession). The sweeps of faults and of crashes run these.
 #include "GameFixtures.h"
-#include "gamedata/GameFile.h"
+#include "ScriptedSession.h"
 
-#include <functional>
 #include <vector>
 
 struct SaveScenario {
     const char *name;
     const char *fileName;
     Bytes before;
-    std::function<void(gamedata::GameFile &)> read;
-    std::function<void(gamedata::GameFile &)> save;
+    ScriptedSession::Window window;
 };
 
 // Charsmith on a 7-slot saved game, on one whose last record is cut, and on a character

@@ -77,6 +77,7 @@ TEST_F(NamesmithWindow, StartsWithNothingOpenAndEverythingDisabled)
     open();
     EXPECT_EQ(form->windowTitle(), "Namesmith by Velmar");
     EXPECT_EQ(enabled(), AllDisabled);
+    EXPECT_FALSE(form->findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled());
     EXPECT_EQ(edit(0).toolTip(), "Party member 1");
     EXPECT_EQ(edit(6).toolTip(), "Companion");
     EXPECT_EQ(tabOrderFrom(*form->findChild<QWidget *>(QStringLiteral("ListBoxFiles"))),
@@ -124,7 +125,9 @@ TEST_F(NamesmithWindow, SavedGameOfSevenShowsAndSavesEveryName)
     EXPECT_EQ(edit(6).text(), "ВОЛК");
 }
 
-TEST_F(NamesmithWindow, SavedGameOfThreeWritesOnlyItsThreeNames)
+// The four places of absent names take no typing (their text would never be saved): they
+// are read-only, say so in grey, and Tab passes them by.
+TEST_F(NamesmithWindow, SavedGameOfThreeShowsItsAbsentPlacesReadOnlyAndWritesOnlyItsThreeNames)
 {
     Bytes game = savedGame(FirstRecord, 3);
     const std::string path = folder.write("S.GAM", game);
@@ -132,14 +135,22 @@ TEST_F(NamesmithWindow, SavedGameOfThreeWritesOnlyItsThreeNames)
     choose("S.GAM");
     EXPECT_EQ(enabled(), AllEnabled);
     EXPECT_EQ(texts().mid(3), QStringList(4));
-    retype(edit(3), QStringLiteral("NEW"));
-    retype(edit(4), QStringLiteral("ЫЫЫЫЫЫЫЫЫЫ")); // too long, but its name is absent: never made
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(edit(i).isReadOnly(), i >= 3) << i;
+        EXPECT_EQ(edit(i).placeholderText(), i >= 3 ? "no character here" : "") << i;
+    }
+    EXPECT_EQ(tabOrderFrom(*form->findChild<QWidget *>(QStringLiteral("ListBoxFiles"))),
+              (QStringList{"ListBoxFiles", "EditChar1", "EditChar2", "EditChar3", "Button1"}));
+    edit(3).setFocus();
+    typeText(edit(3), QStringLiteral("NEW"));
+    EXPECT_EQ(edit(3).text(), "");
     retype(edit(0), QStringLiteral("FIRST"));
     save();
     EXPECT_TRUE(takeErrors().isEmpty());
     putBytes(game, nameAt(0), nameField("FIRST"));
     EXPECT_EQ(readFileBytes(path), game);
     EXPECT_EQ(texts(), QStringList(7));
+    EXPECT_EQ(enabled(), AllDisabled);
 }
 
 TEST_F(NamesmithWindow, NameStartingAtTheEndOfTheFileReadsEmptyAndIsAppended)
@@ -197,124 +208,4 @@ TEST_F(NamesmithWindow, OverLongNameStopsTheSaveBeforeAnyNameIsWritten)
     putBytes(game, nameAt(2), nameField("\xD0'\xD0'"));
     EXPECT_EQ(readFileBytes(path), game);
     EXPECT_TRUE(takeErrors().isEmpty());
-}
-
-// The renamer shares the editor's questions and keys: a rename asks before another file
-// is picked, Save writes it first, and Ctrl+S saves.
-TEST_F(NamesmithWindow, UnsavedNamesAreAskedAboutAndCtrlSSaves)
-{
-    Bytes game = savedGame(FirstRecord, 3);
-    const std::string path = folder.write("S.GAM", game);
-    const Bytes hero = characterRecord(1, "X");
-    const std::string heroPath = folder.write("HERO.CHR", hero);
-    open();
-    choose("S.GAM");
-    choose("HERO.CHR"); // no change yet: no question
-    retype(edit(0), QStringLiteral("ZED"));
-    answerQuestions({"Save"});
-    choose("S.GAM");
-    EXPECT_EQ(takeQuestions(), QStringList{"Save changes to \"HERO.CHR\"?"});
-    Bytes renamed = hero;
-    putBytes(renamed, 16, nameField("ZED"));
-    EXPECT_EQ(readFileBytes(heroPath), renamed);
-
-    retype(edit(1), QStringLiteral("AB"));
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(&edit(1), Qt::Key_S, Qt::ControlModifier);
-    putBytes(game, nameAt(1), nameField("AB"));
-    EXPECT_EQ(readFileBytes(path), game);
-    EXPECT_EQ(enabled(), std::vector<bool>(7, false));
-    EXPECT_TRUE(takeErrors().isEmpty());
-}
-
-TEST_F(NamesmithWindow, ChoosingAFileAgainDiscardsEditsAndASecondSaveDoesNothing)
-{
-    const Bytes game = savedGame(FirstRecord, 2);
-    const std::string path = folder.write("S.GAM", game);
-    folder.write("HERO.CHR", characterRecord(1, "X"));
-    open();
-    choose("S.GAM");
-    retype(edit(0), QStringLiteral("LOST"));
-    answerQuestions({"Discard", "Discard"});
-    choose("S.GAM");
-    EXPECT_EQ(edit(0).text(), "НЕRО0");
-    retype(edit(0), QStringLiteral("LOST"));
-    choose("HERO.CHR");
-    choose("S.GAM");
-    EXPECT_EQ(takeQuestions(), QStringList({"Save changes to \"S.GAM\"?", "Save changes to \"S.GAM\"?"}));
-    save();
-    save();
-    EXPECT_EQ(readFileBytes(path), game);
-    EXPECT_TRUE(takeErrors().isEmpty());
-}
-
-TEST_F(NamesmithWindow, FileInUseShowsTheOpenErrorAndLeavesNoFileOpen)
-{
-    const std::string path = folder.write("S.GAM", savedGame(FirstRecord, 2));
-    folder.write("HERO.CHR", characterRecord(1, "X"));
-    open();
-    choose("HERO.CHR");
-    platform::TFileStream holder(path, platform::fmOpenReadWrite);
-    choose("S.GAM");
-    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot open file \"" + path +
-                                                               "\". The file is in use by another program.")});
-    EXPECT_EQ(enabled(), AllDisabled);
-    EXPECT_EQ(texts(), QStringList(7));
-    save();
-    EXPECT_TRUE(takeErrors().isEmpty());
-}
-
-TEST_F(NamesmithWindow, AFileWhoseLastSaveDidNotFinishIsPutBackAndSaysSo)
-{
-    const Bytes game = savedGame(FirstRecord, 7);
-    const std::string path = folder.write("S.GAM", game);
-    leaveUnfinishedSave(path);
-    open();
-    choose("S.GAM");
-    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(gamedata::UnfinishedSaveText(path))});
-    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
-        EXPECT_EQ(readFileBytes(path), game);
-    }
-    EXPECT_EQ(enabled(), std::vector<bool>(7, true));
-}
-
-TEST_F(NamesmithWindow, FailedWriteIsReportedAndTheEditsStay)
-{
-    Bytes game = savedGame(FirstRecord, 3);
-    const std::string path = folder.write("S.GAM", game);
-    open();
-    choose("S.GAM");
-    retype(edit(1), QStringLiteral("NEW"));
-    {
-        FailingIo io(FailingIo::What::FirstFlushInPlace, 0, platform::ErrorKind::DeviceError);
-        save();
-    }
-    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("Cannot write file \"" + path +
-                                                               "\". " + textOf(platform::ErrorKind::DeviceError) +
-                                                               ". The file was left as it was.")});
-    if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
-        EXPECT_EQ(readFileBytes(path), game);
-    }
-    EXPECT_EQ(enabled(), AllEnabled);
-    EXPECT_EQ(edit(1).text(), "NEW");
-    EXPECT_THROW(platform::TFileStream(path, platform::fmOpenReadWrite), platform::EFOpenError);
-    save();
-    putBytes(game, nameAt(1), nameField("NEW"));
-    EXPECT_EQ(readFileBytes(path), game);
-}
-
-TEST_F(NamesmithWindow, ReadErrorWhileOpeningLeavesTheNoFileState)
-{
-    const std::string path = folder.write("S.GAM", savedGame(FirstRecord, 3));
-    open();
-    {
-        FailingIo io(FailingIo::What::Reads, 4 + 16);
-        choose("S.GAM");
-    }
-    EXPECT_EQ(takeErrors(),
-              QStringList{QString::fromStdString("Cannot read file \"" + path + "\". " +
-                                                         textOf(platform::ErrorKind::DeviceError) + ".")});
-    EXPECT_EQ(enabled(), AllDisabled);
-    EXPECT_NO_THROW(platform::TFileStream(path, platform::fmOpenReadWrite));
 }

@@ -1,5 +1,6 @@
 #include "GameFixtures.h"
 #include "FailingIo.h"
+#include "platform/FileStream.h"
 
 #include <algorithm>
 
@@ -64,4 +65,14 @@ void leaveUnfinishedSave(const std::string &path)
         return;
     }
     throw std::logic_error("the save went through");
+}
+
+bool held(const std::string &path)
+{
+    try {
+        platform::TFileStream probe(path, platform::fmOpenReadWrite);
+    } catch (const platform::EFOpenError &) {
+        return true;
+    }
+    return false;
 }

@@ -29,6 +29,9 @@ template <typename Make> std::map<int, gamedata::NameField> fieldsFor(const game
 // back as the renamer writes a name: its bytes, then zeros.
 std::map<int, gamedata::NameField> fieldsOfNames(const gamedata::GameFile &file, const std::vector<std::string> &names);
 
+// Whether a program holds `path` open (it cannot be opened for reading and writing).
+bool held(const std::string &path);
+
 // Replaces bytes of `bytes` from `offset` on.
 void putBytes(Bytes &bytes, std::size_t offset, const Bytes &content);
 // A 16-byte name field holding `gameName`.

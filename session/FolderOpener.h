@@ -13,14 +13,16 @@
 class QWidget;
 
 namespace gui {
-
 class FileListBox;
+}
+
+namespace session {
 
 class FolderOpener : public QObject {
 public:
     // `leave` closes the window's open file, asking about unsaved edits first, and tells
     // whether it did; `list` lists a folder (ending with the separator) as the start does.
-    FolderOpener(QWidget &window, FileListBox &files, std::function<bool()> leave,
+    FolderOpener(QWidget &window, gui::FileListBox &files, std::function<bool()> leave,
                  std::function<void(const std::string &folder)> list);
 
     // Leaves the open file, lists `folder`, remembers it as the game folder used last and
@@ -37,10 +39,10 @@ protected:
 
 private:
     QWidget &m_window;
-    FileListBox &m_files;
+    gui::FileListBox &m_files;
     std::function<bool()> m_leave;
     std::function<void(const std::string &folder)> m_list;
-    FileDialog m_dialog;
+    gui::FileDialog m_dialog;
 };
 
-} // namespace gui
+} // namespace session

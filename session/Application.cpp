@@ -1,9 +1,10 @@
-#include "gui/Application.h"
+#include "session/Application.h"
 
-namespace gui {
+#include "gamedata/GameFolder.h"
 
-std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary,
-                                           GameFilesTest holdsGameFiles, int &status)
+namespace session {
+
+std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary, int &status)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(SMITH_VERSION));
     QCommandLineParser parser;
@@ -34,7 +35,8 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
         return std::nullopt;
     }
     const StartChoice choice =
-        chooseStartFolder(parser.positionalArguments(), platform::ProgramFolder(), rememberedGameFolder(), holdsGameFiles);
+        chooseStartFolder(parser.positionalArguments(), platform::ProgramFolder(), rememberedGameFolder(),
+                          gamedata::HoldsGameFiles);
     if (!choice.start) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                      qPrintable(choice.error));
@@ -46,4 +48,4 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
     return choice.start;
 }
 
-} // namespace gui
+} // namespace session

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace gui {
+namespace session {
 
 struct StartFolder {
     std::string folder;                // ends with the separator
@@ -26,8 +26,6 @@ struct StartChoice {
 // A folder as the windows take it: absolute, lexically clean, with the system's separators
 // (Qt's own paths use "/" everywhere), ending with one.
 std::string folderPath(const QString &folder);
-// Whether a file of this name is a game file: *.CHR or *.GAM, without regard to case.
-bool isGameFileName(const QString &name);
 
 // `arguments` are the positional ones (none or one); `remembered` the folder used last;
 // `holdsGameFiles` tells whether a folder's listing has any game file.
@@ -39,4 +37,4 @@ StartChoice chooseStartFolder(const QStringList &arguments, const std::string &p
 std::optional<std::string> rememberedGameFolder();
 void rememberGameFolder(const std::string &folder);
 
-} // namespace gui
+} // namespace session

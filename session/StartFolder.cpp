@@ -1,5 +1,6 @@
-#include "gui/StartFolder.h"
+#include "session/StartFolder.h"
 
+#include "gamedata/GameFileName.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace gui {
+namespace session {
 
 namespace {
 
@@ -23,18 +24,12 @@ StartChoice fromArgument(const QString &argument)
         return {std::nullopt, QStringLiteral("Cannot read %1").arg(argument)};
     if (info.isDir())
         return {StartFolder{folderPath(argument), std::nullopt, true}, {}};
-    if (!info.isFile() || !isGameFileName(info.fileName()))
+    if (!info.isFile() || !gamedata::IsGameFileName(info.fileName().toStdString()))
         return {std::nullopt, QStringLiteral("Not a game folder nor a game file (*.CHR, *.GAM): %1").arg(argument)};
     return {StartFolder{folderPath(info.absolutePath()), info.fileName().toStdString(), true}, {}};
 }
 
 } // namespace
-
-bool isGameFileName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".CHR"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".GAM"), Qt::CaseInsensitive);
-}
 
 std::string folderPath(const QString &folder)
 {
@@ -72,4 +67,4 @@ void rememberGameFolder(const std::string &folder)
     settings.setValue(QLatin1String(FolderKey), QByteArray::fromStdString(folder));
 }
 
-} // namespace gui
+} // namespace session

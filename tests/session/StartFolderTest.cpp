@@ -1,4 +1,4 @@
-#include "gui/StartFolder.h"
+#include "session/StartFolder.h"
 #include "TempFolder.h"
 #include "platform/Paths.h"
 
@@ -47,7 +47,7 @@ TEST(StartFolder, TheArgumentTheProgramsOwnFolderOrTheOneUsedLast)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const gui::StartChoice choice = gui::chooseStartFolder(c.arguments, c.programFolder, c.remembered, holdsGames);
+        const session::StartChoice choice = session::chooseStartFolder(c.arguments, c.programFolder, c.remembered, holdsGames);
         if (c.folder.empty()) {
             EXPECT_FALSE(choice.start.has_value());
             EXPECT_EQ(choice.error.toStdString(), c.error.toStdString());

@@ -1,8 +1,9 @@
-#include "gui/FolderOpener.h"
+#include "session/FolderOpener.h"
 
+#include "gamedata/GameFileName.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
-#include "gui/StartFolder.h"
+#include "session/StartFolder.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -14,7 +15,7 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace gui {
+namespace session {
 
 namespace {
 
@@ -27,22 +28,22 @@ std::optional<std::pair<std::string, std::optional<std::string>>> targetOf(const
     const QFileInfo info(data->urls().first().toLocalFile());
     if (info.isDir())
         return std::pair{folderPath(info.absoluteFilePath()), std::optional<std::string>()};
-    if (info.isFile() && isGameFileName(info.fileName()))
+    if (info.isFile() && gamedata::IsGameFileName(info.fileName().toStdString()))
         return std::pair{folderPath(info.absolutePath()), std::optional(info.fileName().toStdString())};
     return std::nullopt;
 }
 
 } // namespace
 
-FolderOpener::FolderOpener(QWidget &window, FileListBox &files, std::function<bool()> leave,
+FolderOpener::FolderOpener(QWidget &window, gui::FileListBox &files, std::function<bool()> leave,
                            std::function<void(const std::string &folder)> list)
     : QObject(&window), m_window(window), m_files(files), m_leave(std::move(leave)), m_list(std::move(list)),
-      m_dialog(FileDialog::Kind::Folder, QString(), QString(), &window)
+      m_dialog(gui::FileDialog::Kind::Folder, QString(), QString(), &window)
 {
     auto *shortcut = new QShortcut(QKeySequence::Open, &window);
-    connect(shortcut, &QShortcut::activated, this, guarded([this] { askForFolder(); }));
+    connect(shortcut, &QShortcut::activated, this, gui::guarded([this] { askForFolder(); }));
     auto *action = new QAction(QStringLiteral("Open game folder..."), &files);
-    connect(action, &QAction::triggered, this, guarded([this] { askForFolder(); }));
+    connect(action, &QAction::triggered, this, gui::guarded([this] { askForFolder(); }));
     files.addAction(action);
     files.setContextMenuPolicy(Qt::ActionsContextMenu);
     window.setAcceptDrops(true);
@@ -83,8 +84,8 @@ bool FolderOpener::eventFilter(QObject *watched, QEvent *event)
         return false;
     drop->acceptProposedAction();
     if (event->type() == QEvent::Drop)
-        runGuarded([&] { open(target->first, target->second); });
+        gui::runGuarded([&] { open(target->first, target->second); });
     return true;
 }
 
-} // namespace gui
+} // namespace session

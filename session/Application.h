@@ -2,18 +2,18 @@
 // The start of both programs: the command line, the application, its one window, the
 // message loop.
 #include "gui/FileListBox.h"
-#include "gui/StartFolder.h"
 #include "gui/WindowSetup.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
+#include "platform/SystemServices.h"
+#include "session/StartFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <csignal>
 #include <cstdio>
 
-namespace gui {
+namespace session {
 
 // The exit status of a command line that cannot be used.
 constexpr int UsageError = 2;
@@ -21,35 +21,30 @@ constexpr int UsageError = 2;
 // Reads the command line `arguments` (the program's name first): --help, --version, a
 // game folder or file. Nothing when the program is to end at once, with `status`. Needs no
 // application object, so --help and --version work without a display.
-std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary,
-                                           GameFilesTest holdsGameFiles, int &status);
+std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary, int &status);
 
 // Runs the program whose main window is `Window`, titled `name` in its error boxes, on
 // the game folder its command line names (see StartFolder.h).
 template <typename Window>
-int runApplication(int argc, char *argv[], const QString &name, const QString &summary, GameFilesTest holdsGameFiles)
+int runApplication(int argc, char *argv[], const QString &name, const QString &summary)
 {
-#ifdef SIGPIPE
-    // A standard output that went away must fail a write, not end the program (Windows
-    // has no such signal).
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
+    platform::KeepRunningWhenOutputCloses();
     // Only the name: a display name would be added to every window title on X11.
     QApplication::setApplicationName(name);
     QStringList arguments;
     for (const std::string &argument : platform::CommandLineArguments(argc, argv))
         arguments.append(QString::fromStdString(argument));
     int status = 0;
-    const std::optional<StartFolder> start = readCommandLine(arguments, summary, holdsGameFiles, status);
+    const std::optional<StartFolder> start = readCommandLine(arguments, summary, status);
     if (!start)
         return status;
     QApplication application(argc, argv);
     Window Form1(start->folder);
     Form1.show();
-    centreOnScreen(Form1);
+    gui::centreOnScreen(Form1);
     if (start->entry)
-        Form1.template findChild<FileListBox *>(QStringLiteral("ListBoxFiles"))->chooseEntry(*start->entry);
+        Form1.template findChild<gui::FileListBox *>(QStringLiteral("ListBoxFiles"))->chooseEntry(*start->entry);
     return QApplication::exec();
 }
 
-} // namespace gui
+} // namespace session

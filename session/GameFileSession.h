@@ -1,0 +1,96 @@
+#pragma once
+// What a window does with the game files of a folder, without the window: lists the
+// folder, holds one of its files open at a time (telling what opening found beside it),
+// knows whether the player changed anything since it was read, asks before such changes
+// would be lost, and saves, asking whether to save without a backup copy (or without a
+// copy and a journal) when none can be made.
+//
+// Each window gives only what differs: which fields it reads and writes and how it shows
+// a file (FileView), and how the player answers and is told things (Player).
+#include "gamedata/GameFile.h"
+#include "platform/Errors.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace session {
+
+enum class LeaveAnswer { Save, Discard, Cancel };
+
+class Player {
+public:
+    virtual ~Player() = default;
+    // "Save changes to "<entry>"?"
+    virtual LeaveAnswer askToLeave(const std::string &entry) = 0;
+    // `question` says what cannot be made and asks whether to save without it; true: save.
+    virtual bool agreesToSaveWithout(const std::string &question) = 0;
+    // Something the player must know that is no failure (what opening found beside the file).
+    virtual void tell(const std::string &notice) = 0;
+    // Why the save the player chose while leaving a file failed; the file stays open.
+    virtual void report(std::exception_ptr failure) = 0;
+};
+
+class FileView {
+public:
+    // Writes the edits taken from the window, with the safety net it is given.
+    using Write = std::function<void(platform::SafetyNet net)>;
+
+    virtual ~FileView() = default;
+    // Reads `file` and shows it; a read that fails raises before anything is shown.
+    virtual void showFile(gamedata::GameFile &file) = 0;
+    // Shows that no file is open.
+    virtual void clearFile() = 0;
+    // The game files of `folder` are listed now.
+    virtual void folderListed(const std::string &folder) { (void)folder; }
+    // Takes what the window shows into what a save writes, refusing before anything is
+    // written what cannot be stored, and returns the write (run once, or once more with a
+    // smaller safety net).
+    virtual Write takeEdits(gamedata::GameFile &file) = 0;
+};
+
+class GameFileSession {
+public:
+    GameFileSession(FileView &view, Player &player);
+
+    // Lists the game files of `folder` (ending with the separator); an open file stays open.
+    void listFolder(const std::string &folder);
+    const std::string &folder() const { return m_folder; }
+    const std::vector<std::string> &entries() const { return m_entries; }
+
+    // Leaves the open file (see leave) and opens list entry `entry`; false when the player
+    // stays on the open file. A file that cannot be opened or read raises its error, and no
+    // file is open then.
+    bool open(const std::string &entry);
+    // Takes the window's edits and writes them (asking when no copy or journal can be
+    // made), then closes the file: true when it was written or no file is open; false when
+    // the player cancelled. A refusal or failure raises, with the file still open.
+    bool save();
+    // Closes the open file, after "Save changes ...?" when it has unsaved changes (Save
+    // saves first and stays when that fails; Cancel stays): false when the player stays.
+    bool leave();
+
+    // The player changed something since the file was read; nothing while no file is open.
+    void markChanged() { m_changed = m_file != nullptr; }
+    bool hasChanges() const { return m_file && m_changed; }
+    gamedata::GameFile *file() const { return m_file.get(); }
+    // The open file's list entry, or nothing.
+    const std::optional<std::string> &openEntry() const { return m_entry; }
+
+private:
+    void close();
+    bool writeAskingAboutSafetyNet(const FileView::Write &write);
+
+    FileView &m_view;
+    Player &m_player;
+    std::string m_folder;
+    std::vector<std::string> m_entries;
+    std::unique_ptr<gamedata::GameFile> m_file;
+    std::optional<std::string> m_entry;
+    bool m_changed = false;
+};
+
+} // namespace session

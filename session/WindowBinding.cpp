@@ -1,0 +1,101 @@
+#include "session/WindowBinding.h"
+
+#include "gui/ErrorBox.h"
+#include "gui/FileListBox.h"
+#include "gui/Question.h"
+#include "platform/Paths.h"
+#include "session/FolderOpener.h"
+
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QWidget>
+
+namespace session {
+
+WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView &view, int itemHeight)
+    : QObject(&window), m_window(window), m_files(files), m_itemHeight(itemHeight), m_session(view, *this),
+      m_opener(new FolderOpener(window, files, [this] { return leave(); },
+                                [this](const std::string &folder) { listFolder(folder); }))
+{
+    auto *shortcut = new QShortcut(QKeySequence::Save, &window);
+    connect(shortcut, &QShortcut::activated, this, gui::guarded([this] { save(); }));
+    window.installEventFilter(this);
+}
+
+void WindowBinding::listFolder(const std::string &folder)
+{
+    platform::SetCurrentDir(folder);
+    m_session.listFolder(folder);
+    m_files.setEntries(m_session.entries(), m_itemHeight);
+    m_opener->setFolder(folder);
+}
+
+void WindowBinding::openChosen()
+{
+    const std::optional<std::string> entry = m_files.selectedEntry();
+    if (!(entry ? m_session.open(*entry) : m_session.leave()))
+        stayed();
+}
+
+bool WindowBinding::save()
+{
+    return m_session.save();
+}
+
+bool WindowBinding::leave()
+{
+    return m_session.leave() || stayed();
+}
+
+bool WindowBinding::stayed()
+{
+    m_files.selectEntry(m_session.openEntry());
+    return false;
+}
+
+void WindowBinding::watch(QLineEdit &edit)
+{
+    connect(&edit, &QLineEdit::textEdited, this, [this] { m_session.markChanged(); });
+}
+
+bool WindowBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_window || event->type() != QEvent::Close || leave())
+        return false;
+    event->ignore();
+    return true;
+}
+
+LeaveAnswer WindowBinding::askToLeave(const std::string &entry)
+{
+    return gui::ask(gui::Choice<LeaveAnswer>{QStringLiteral("Save changes to \"%1\"?").arg(QString::fromStdString(entry)),
+                                             {{LeaveAnswer::Save, QStringLiteral("Save")},
+                                              {LeaveAnswer::Discard, QStringLiteral("Discard")},
+                                              {LeaveAnswer::Cancel, QStringLiteral("Cancel")}},
+                                             LeaveAnswer::Save,
+                                             LeaveAnswer::Cancel},
+                    &m_window);
+}
+
+bool WindowBinding::agreesToSaveWithout(const std::string &question)
+{
+    return gui::ask(gui::Choice<bool>{QString::fromStdString(question),
+                                      {{true, QStringLiteral("Save")}, {false, QStringLiteral("Cancel")}},
+                                      false,
+                                      false},
+                    &m_window);
+}
+
+void WindowBinding::tell(const std::string &notice)
+{
+    gui::showNotice(QString::fromStdString(notice));
+}
+
+void WindowBinding::report(std::exception_ptr failure)
+{
+    gui::runGuarded([&] { std::rethrow_exception(failure); });
+}
+
+} // namespace session
