@@ -45,6 +45,22 @@ private:
     const std::string &m_folder;
 };
 
+// What a value edit holds, from its name ("EditCR1": CR's first value) and its field's size.
+QString valueTip(const ValueEdit &layout)
+{
+    const QString name = QString::fromLatin1(layout.name);
+    const QString which = name.endsWith(QLatin1Char('1')) ? QStringLiteral("first") : QStringLiteral("second");
+    const unsigned largest = gamedata::FittedValue(layout.field, ~0u);
+    return QStringLiteral("%1, %2 value: 0-%3; a larger number wraps around").arg(name.mid(4, 2), which).arg(largest);
+}
+
+// Sets `text` as the tooltip of `widget` and as the name a screen reader says.
+void describe(QWidget &widget, const QString &text)
+{
+    widget.setToolTip(text);
+    widget.setAccessibleName(text);
+}
+
 // A dialog's path as the platform layer takes it: UTF-8, with the system's separators.
 std::string fileSystemName(const QString &path)
 {
@@ -64,7 +80,12 @@ TForm1::TForm1(std::string programFolder, QWidget *parent)
     gui::runGuarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The focus leaving a value edit as the window goes must not reach this window any more.
+    for (QLineEdit *edit : ValueEdits)
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+}
 
 void TForm1::createControls()
 {
@@ -73,19 +94,24 @@ void TForm1::createControls()
     CBCharName = gui::makeControl<QComboBox>(Panel1, "CBCharName");
     EditName = gui::makeControl<QLineEdit>(Panel1, "EditName");
     gui::limitTyping(*EditName, NameMaxLength);
+    describe(*CBCharName, QStringLiteral("The characters of the file"));
+    describe(*EditName, QStringLiteral("The character's name (16 letters of the game at most)"));
 
     for (const ValueLabel &layout : valueLabels()) {
         auto *label = gui::makeControl<QLabel>(Panel1, layout.name, QString::fromUtf8(layout.caption));
         label->move(gui::unitsToPixels(layout.left), gui::unitsToPixels(layout.top));
         label->adjustSize();
+        describe(*label, QStringLiteral("%1: second value, then first value").arg(QString::fromLatin1(layout.name).mid(5)));
     }
     for (const ValueEdit &layout : valueEdits()) {
         auto *edit = gui::makeControl<gui::ValueEdit>(Panel1, layout.name);
         edit->setGeometry(gui::unitsToPixels(layout.left, layout.top, layout.width, ValueEditHeight));
+        describe(*edit, valueTip(layout));
         ValueEdits.push_back(edit);
     }
 
     ImageAvatar = gui::makeControl<gui::PictureView>(Panel1, "ImageAvatar");
+    describe(*ImageAvatar, QStringLiteral("Portrait, 32 x 32 pixels in the game's palette"));
     ButtonSaveAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonSaveAvatar", QStringLiteral("Сохранить"));
     ButtonLoadAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonLoadAvatar", QStringLiteral("Загрузить"));
     Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Сохранить файл"));
@@ -107,6 +133,8 @@ void TForm1::connectHandlers()
         new gui::KeyPressFilter([this](QObject *sender, QChar &key) { EditKeyPressValue(sender, key); }, this);
     for (QLineEdit *edit : ValueEdits)
         filter->watch(edit);
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i)
+        connect(ValueEdits[i], &QLineEdit::editingFinished, this, [this, i] { ShowStoredValue(i); });
     Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
     connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
     Binding->watch(*EditName);
@@ -135,7 +163,7 @@ void TForm1::showFile(gamedata::GameFile &file)
 {
     const std::vector<std::string> listNames = file.ReadCharacterSlots(SlotBuffer);
     for (const std::string &listName : listNames) {
-        CBCharName->addItem(QString::fromStdString(gamedata::NameCodec::ListText(listName)));
+        CBCharName->addItem(QString::fromStdString(Names.ToText(listName))); // shown as the name is
         CBCharName->setItemData(CBCharName->count() - 1, QSize(0, gui::unitsToPixels(ListItemHeight)),
                                 Qt::SizeHintRole);
     }
@@ -207,9 +235,10 @@ void TForm1::StoreCharacter(std::int32_t slot)
     }
     gamedata::CharacterRecord &record = SlotBuffer.at(static_cast<std::size_t>(slot));
     gamedata::SetHeroName(record, name);
-    for (std::size_t i = 0; i < ValueEdits.size(); ++i)
-        gamedata::SetValue(record, valueEdits()[i].field,
-                           static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text())));
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i) {
+        ShowStoredValue(i);
+        gamedata::SetValue(record, valueEdits()[i].field, ValueEdits[i]->text().toUInt());
+    }
     StorePortrait(Avatar, AvatarPalette, AvatarRule, record);
 }
 
@@ -234,6 +263,16 @@ void TForm1::ClearCharacter()
         edit->clear();
 }
 
+void TForm1::ShowStoredValue(std::size_t i)
+{
+    if (CBCharName->count() == 0)
+        return; // no character shown: the edits stay empty
+    const auto typed = static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text()));
+    const QString stored = QString::number(gamedata::FittedValue(valueEdits()[i].field, typed));
+    if (ValueEdits[i]->text() != stored)
+        ValueEdits[i]->setText(stored);
+}
+
 void TForm1::EditKeyPressValue(QObject *, QChar &key)
 {
     if (key != QChar(8) && (key < QLatin1Char('0') || key > QLatin1Char('9')))
@@ -243,6 +282,7 @@ void TForm1::EditKeyPressValue(QObject *, QChar &key)
 void TForm1::ButtonSaveAvatarClick()
 {
     const RestoreCurrentDir restore(Binding->session().folder());
+    suggestExportName();
     if (const std::optional<std::string> path = pickPictureFile(SaveDialog1))
         Avatar.SaveToFile(*path);
 }
@@ -256,23 +296,39 @@ void TForm1::ButtonLoadAvatarClick()
     gui::Bitmap picture;
     picture.LoadFromFile(*path);
     CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());
-    AvatarRule = ruleFor(picture);
+    const std::optional<PixelRule> rule = ruleFor(picture);
+    if (!rule)
+        return;
+    AvatarRule = *rule;
     Avatar = std::move(picture);
     showPicture();
     if (!Avatar.Empty())
         Binding->markChanged();
 }
 
-PixelRule TForm1::ruleFor(const gui::Bitmap &picture)
+std::optional<PixelRule> TForm1::ruleFor(const gui::Bitmap &picture)
 {
     if (const std::optional<PixelRule> rule = RuleWithoutAsking(picture, AvatarPalette))
-        return *rule;
-    enum { MatchColours, KeepPixelValues };
-    const int answer = gui::ask({QStringLiteral("The picture's colours are not the game's palette."),
-                                 {QStringLiteral("Match colours"), QStringLiteral("Keep pixel values")},
-                                 MatchColours},
-                                this);
-    return answer == KeepPixelValues ? PixelRule::OwnValues : PixelRule::NearestColours;
+        return rule;
+    return gui::ask(gui::Choice<std::optional<PixelRule>>{QStringLiteral("The picture's colours are not the game's palette."),
+                                                          {{PixelRule::NearestColours, QStringLiteral("Match colours")},
+                                                           {PixelRule::OwnValues, QStringLiteral("Keep pixel values")},
+                                                           {std::nullopt, QStringLiteral("Cancel")}},
+                                                          PixelRule::NearestColours,
+                                                          std::nullopt},
+                    this);
+}
+
+void TForm1::suggestExportName()
+{
+    QString name = EditName->text().trimmed();
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(c, QLatin1Char('_'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name = QStringLiteral("portrait");
+    const QString folder = SaveDialog1.FileName.isEmpty() ? SaveDialog1.InitialDir
+                                                          : QFileInfo(SaveDialog1.FileName).absolutePath();
+    SaveDialog1.FileName = QDir(folder).filePath(name + QStringLiteral(".bmp"));
 }
 
 std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) const

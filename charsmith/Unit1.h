@@ -56,6 +56,9 @@ public:
     void ShowCharacter();
     // Empties the name and value edits; the portrait stays.
     void ClearCharacter();
+    // Shows in value edit `i` the number a store makes of its text (a number too large for
+    // the field wraps, an empty edit is 0), so what it shows is what a save writes.
+    void ShowStoredValue(std::size_t i);
 
     // Lenient number reading: never fails, stops at the first character that is no digit.
     static std::int32_t ParseEditValue(const QString &text);
@@ -73,8 +76,11 @@ private:
     Write takeEdits(gamedata::GameFile &file) override;
     // The open game file, or nullptr.
     gamedata::GameFile *currentFile() const;
-    // How the imported `picture` is to be stored: asks when its colours are not the palette's.
-    PixelRule ruleFor(const gui::Bitmap &picture);
+    // How the imported `picture` is to be stored: asks when its colours are not the
+    // palette's; nothing when the player cancels.
+    std::optional<PixelRule> ruleFor(const gui::Bitmap &picture);
+    // Suggests the shown character's name as the export's file name, in the folder used last.
+    void suggestExportName();
     // The picture file picked in `dialog`, or nothing when no picture is shown or the dialog
     // is cancelled. The game file this window holds is refused by name: its lock is our own.
     std::optional<std::string> pickPictureFile(gui::FileDialog &dialog) const;

@@ -58,6 +58,12 @@ inline void SetValue(CharacterRecord &record, Field field, std::uint32_t value)
         record[static_cast<std::size_t>(field.Offset + k)] = static_cast<std::uint8_t>(value >> (8 * k));
 }
 
+// The number `field` holds once SetValue stored `value` in it.
+constexpr std::uint32_t FittedValue(Field field, std::uint32_t value)
+{
+    return field.Size >= 4 ? value : value & ((std::uint32_t{1} << (8 * field.Size)) - 1);
+}
+
 // The name field holds 16 bytes; a name of exactly 16 bytes has no closing zero.
 constexpr int NameFieldSize = 16;
 using NameField = std::array<std::uint8_t, NameFieldSize>;

@@ -49,11 +49,6 @@ std::string NameCodec::ToText(const NameField &field) const
     return ToText(std::string(field.begin(), field.end()));
 }
 
-std::string NameCodec::ListText(const std::string &stored)
-{
-    return platform::Cp1251ToUtf8(upToZero(stored));
-}
-
 NameField NameCodec::ToField(const std::string &typedText) const
 {
     std::string gameName = platform::Utf8ToCp1251(typedText);

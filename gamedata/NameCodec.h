@@ -26,8 +26,6 @@ public:
     // to show: the reverse table, then code page 1251 to UTF-8.
     std::string ToText(const std::string &gameName) const;
     std::string ToText(const NameField &field) const;
-    // A list name as stored, up to its first zero byte, without conversion.
-    static std::string ListText(const std::string &stored);
 
     // Typed text to its 16-byte field: code page 1251 (a character it lacks becomes
     // '?'), the forward table, zero fill. A name that converts to more than 16 bytes is

@@ -8,6 +8,7 @@
 #include "platform/ReplaceFile.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 #include <cstring>
 
@@ -32,6 +33,16 @@ QByteArray readWholeFile(const std::string &path)
     return bytes;
 }
 
+// Whether `bytes` are a picture Qt reads in a format other than BMP (PNG, JPEG, ...).
+bool isOtherPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    return !format.isEmpty() && format != "bmp";
+}
+
 } // namespace
 
 void Bitmap::SetIndexed8(int width, int height, const QList<QRgb> &colours, const unsigned char *pixels)
@@ -53,7 +64,14 @@ void Bitmap::LoadFromFile(const std::string &path)
         m_depth = 0;
         return;
     }
-    BmpPicture picture = decodeBmp(bytes);
+    BmpPicture picture;
+    try {
+        picture = decodeBmp(bytes);
+    } catch (const platform::EInvalidGraphic &) {
+        if (isOtherPicture(bytes))
+            throw platform::Exception("Only BMP pictures can be imported");
+        throw;
+    }
     m_image = std::move(picture.image);
     m_depth = picture.bitsPerPixel;
 }

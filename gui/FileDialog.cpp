@@ -45,6 +45,8 @@ bool FileDialog::Execute()
 std::optional<QString> FileDialog::runQtDialog() const
 {
     QFileDialog dialog(m_parent);
+    if (!Title.isEmpty())
+        dialog.setWindowTitle(Title);
     dialog.setAcceptMode(m_kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(m_kind == Kind::Folder ? QFileDialog::Directory : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ShowDirsOnly, m_kind == Kind::Folder);

@@ -22,6 +22,7 @@ public:
     // Runs the dialog; true when the user accepted, FileName then holding the choice.
     bool Execute();
 
+    QString Title; // the system's own title when empty
     QString InitialDir;
     QString FileName;
 

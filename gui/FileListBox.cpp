@@ -1,6 +1,7 @@
 #include "gui/FileListBox.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace gui {
 
@@ -65,6 +66,24 @@ template <typename Handle> void FileListBox::asUserInput(Handle handle)
     ++m_userInput;
     handle();
     --m_userInput;
+}
+
+void FileListBox::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void FileListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0 || m_emptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().averageCharWidth();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
 }
 
 void FileListBox::keyPressEvent(QKeyEvent *event)

@@ -24,6 +24,8 @@ public:
     // Selects the entry of `path` and sends userChose, as the user's own choice would: a
     // file named on the command line. Nothing happens when there is no such entry.
     void chooseEntry(const std::string &path);
+    // A line of guidance shown in the empty area while the list has no entry (not an entry).
+    void setEmptyText(const QString &text);
 
 signals:
     // Once for each choice of the user: every change of the selection the user makes (a
@@ -33,6 +35,7 @@ signals:
     void userChose();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -45,6 +48,7 @@ private:
     // Runs the base class's handling of an input event; selection changes it makes are the user's.
     template <typename Handle> void asUserInput(Handle handle);
 
+    QString m_emptyText;
     int m_userInput = 0;            // inside the handling of the user's input
     bool m_movedSincePress = false; // the selection changed since the last mouse press
     bool m_buttonDown = false;      // the left button went down in the list and is not up yet

@@ -43,6 +43,7 @@ void TForm1::createControls()
     for (std::size_t i = 0; i < NameEdits.size(); ++i) {
         NameEdits[i] = gui::makeControl<QLineEdit>(Panel1, nameEdits()[i].name);
         NameEdits[i]->setToolTip(QString::fromLatin1(nameEdits()[i].tip));
+        NameEdits[i]->setAccessibleName(NameEdits[i]->toolTip());
         gui::limitTyping(*NameEdits[i], NameMaxLength);
     }
     Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Save File"));

@@ -6,6 +6,7 @@
 #include "session/StartFolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,8 @@ FolderOpener::FolderOpener(QWidget &window, gui::FileListBox &files, std::functi
     : QObject(&window), m_window(window), m_files(files), m_leave(std::move(leave)), m_list(std::move(list)),
       m_dialog(gui::FileDialog::Kind::Folder, QString(), QString(), &window)
 {
+    m_dialog.Title = QStringLiteral("Choose the game folder");
+    files.setEmptyText(QStringLiteral("No game files here. Press Ctrl+O or drop the game folder here."));
     auto *shortcut = new QShortcut(QKeySequence::Open, &window);
     connect(shortcut, &QShortcut::activated, this, gui::guarded([this] { askForFolder(); }));
     auto *action = new QAction(QStringLiteral("Open game folder..."), &files);
@@ -60,11 +63,17 @@ void FolderOpener::open(const std::string &folder, const std::optional<std::stri
         m_files.chooseEntry(*entry);
 }
 
-void FolderOpener::setFolder(const std::string &folder)
+void FolderOpener::setFolder(const std::string &folder, bool holdsGameFiles)
 {
     const QString path = QString::fromStdString(folder);
-    m_dialog.InitialDir = path;
     m_files.setToolTip(path);
+    const std::optional<std::string> remembered = rememberedGameFolder();
+    if (holdsGameFiles)
+        m_dialog.InitialDir = path;
+    else if (remembered && QFileInfo(QString::fromStdString(*remembered)).isDir())
+        m_dialog.InitialDir = QString::fromStdString(*remembered);
+    else
+        m_dialog.InitialDir = QDir::homePath();
 }
 
 void FolderOpener::askForFolder()

@@ -29,8 +29,10 @@ public:
     // opens its entry `entry`, if one is given. Nothing when the player stays on the file.
     void open(const std::string &folder, const std::optional<std::string> &entry);
 
-    // The folder now listed: the folder dialog starts there, the list's tooltip names it.
-    void setFolder(const std::string &folder);
+    // The folder now listed, and whether it holds game files: the list's tooltip names it,
+    // the folder dialog starts there when it holds game files, else in the game folder used
+    // last, else in the home folder; an empty list tells how to go on.
+    void setFolder(const std::string &folder, bool holdsGameFiles);
     // Asks for a folder and opens it; nothing when the player cancels.
     void askForFolder();
 

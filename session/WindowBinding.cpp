@@ -7,6 +7,7 @@
 #include "session/FolderOpener.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -15,7 +16,7 @@
 namespace session {
 
 WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView &view, int itemHeight)
-    : QObject(&window), m_window(window), m_files(files), m_itemHeight(itemHeight), m_session(view, *this),
+    : QObject(&window), m_window(window), m_caption(window.windowTitle()), m_files(files), m_itemHeight(itemHeight), m_session(view, *this),
       m_opener(new FolderOpener(window, files, [this] { return leave(); },
                                 [this](const std::string &folder) { listFolder(folder); }))
 {
@@ -29,11 +30,12 @@ void WindowBinding::listFolder(const std::string &folder)
     platform::SetCurrentDir(folder);
     m_session.listFolder(folder);
     m_files.setEntries(m_session.entries(), m_itemHeight);
-    m_opener->setFolder(folder);
+    m_opener->setFolder(folder, !m_session.entries().empty());
 }
 
 void WindowBinding::openChosen()
 {
+    const StateShownAtEnd shown{*this};
     const std::optional<std::string> entry = m_files.selectedEntry();
     if (!(entry ? m_session.open(*entry) : m_session.leave()))
         stayed();
@@ -41,12 +43,32 @@ void WindowBinding::openChosen()
 
 bool WindowBinding::save()
 {
+    const StateShownAtEnd shown{*this};
     return m_session.save();
 }
 
 bool WindowBinding::leave()
 {
+    const StateShownAtEnd shown{*this};
     return m_session.leave() || stayed();
+}
+
+void WindowBinding::markChanged()
+{
+    m_session.markChanged();
+    showState();
+}
+
+void WindowBinding::showState()
+{
+    const std::optional<std::string> &entry = m_session.openEntry();
+    if (!entry) {
+        m_window.setWindowTitle(m_caption);
+    } else {
+        const QString path = QDir::fromNativeSeparators(QString::fromStdString(*entry));
+        m_window.setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(path.section(QLatin1Char('/'), -1), m_caption));
+    }
+    m_window.setWindowModified(m_session.hasChanges());
 }
 
 bool WindowBinding::stayed()
@@ -57,7 +79,7 @@ bool WindowBinding::stayed()
 
 void WindowBinding::watch(QLineEdit &edit)
 {
-    connect(&edit, &QLineEdit::textEdited, this, [this] { m_session.markChanged(); });
+    connect(&edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
 }
 
 bool WindowBinding::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,8 @@
 #pragma once
 // A window's GameFileSession, bound to the window: Ctrl+S saves, closing the window leaves the open file, a player's typing into a watched
 // edit is a change, and Ctrl+O, the list's menu and drops open other folders
-// (FolderOpener). The player answers in message boxes.
+// (FolderOpener). The player answers in message boxes. The window's title names the open
+// file, with a '*' while it has unsaved edits, before the window's own caption.
 #include "session/GameFileSession.h"
 
 #include <QObject>
@@ -40,7 +41,7 @@ public:
     // The player's edits in `edit` are changes; the program's own setText is not.
     void watch(QLineEdit &edit);
     // A change the player made otherwise (an imported portrait).
-    void markChanged() { m_session.markChanged(); }
+    void markChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,8 +52,16 @@ private:
     void tell(const std::string &notice) override;
     void report(std::exception_ptr failure) override;
     bool stayed();
+    // The title for the open file and its unsaved edits.
+    void showState();
+    // Shows the state when it goes out of scope, however the scope ends.
+    struct StateShownAtEnd {
+        WindowBinding &binding;
+        ~StateShownAtEnd() { binding.showState(); }
+    };
 
     QWidget &m_window;
+    const QString m_caption; // the window's own title
     gui::FileListBox &m_files;
     int m_itemHeight;
     GameFileSession m_session;

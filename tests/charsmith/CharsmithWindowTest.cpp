@@ -5,6 +5,7 @@
 #include "platform/FileStream.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -72,7 +73,8 @@ TEST_F(CharsmithWindow, OpeningAndSavingWithoutChangeLeavesEveryByte)
     open();
 
     choose("S.GAM");
-    EXPECT_EQ(chooserEntries(chooser()), (QStringList{"HERO0", "HERO1", "HERO2"}));
+    // The list names are shown converted as the name field is.
+    EXPECT_EQ(chooserEntries(chooser()), (QStringList{"НЕRО0", "НЕRО1", "НЕRО2"}));
     EXPECT_EQ(control("EditName").text(), "НЕRО0");
     EXPECT_EQ(control("EditCR1").text(), QString::number(game[recordAt(0) + 52]));
     EXPECT_EQ(control("EditCR2").text(), QString::number(game[recordAt(0) + 53]));
@@ -83,8 +85,7 @@ TEST_F(CharsmithWindow, OpeningAndSavingWithoutChangeLeavesEveryByte)
     EXPECT_EQ(control("EditName").text(), "");
 
     choose("HERO.CHR");
-    EXPECT_EQ(chooserEntries(chooser()),
-              QStringList{QString::fromUtf16(u"\u041EOP\u0418C")}); // as stored: CE 4F 50 C8 43
+    EXPECT_EQ(chooserEntries(chooser()), QStringList{"БОРИС"}); // stored: CE 4F 50 C8 43
     EXPECT_EQ(control("EditName").text(), "БОРИС");
     save();
     EXPECT_EQ(readFileBytes(heroPath), hero);
@@ -230,4 +231,58 @@ TEST_F(CharsmithWindow, EditingKeysWorkInTheValueEditsWithTheTextX11GivesThem)
         pressAsX11(edit, key);
     QTest::keyClicks(&edit, QStringLiteral("7"));
     EXPECT_EQ(edit.text(), "745");
+}
+
+// What a value edit shows is what the save writes: once the edit loses the focus (and before
+// any store) its text becomes the number the field will hold; a too large one wraps.
+TEST_F(CharsmithWindow, AValueEditShowsTheNumberTheSaveWritesOnceItLosesTheFocus)
+{
+    Bytes hero = characterRecord(1, "A");
+    const std::string path = folder.write("HERO.CHR", hero);
+    open();
+    choose("HERO.CHR");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    struct Case {
+        const char *edit;
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {{"EditCR1", "300", "44"}, {"EditWD1", "", "0"}, {"EditLP1", "70000", "4464"}};
+    for (const Case &c : cases) {
+        QLineEdit &edit = control(c.edit);
+        edit.setFocus();
+        retype(edit, c.typed);
+        QTest::keyClick(&edit, Qt::Key_Tab);
+        EXPECT_EQ(edit.text(), c.shown) << c.edit;
+    }
+    QLineEdit &cr2 = control("EditCR2");
+    retype(cr2, QStringLiteral("10"));
+    cr2.setCursorPosition(1); // a click inside the number
+    typeText(cr2, QStringLiteral("100"));
+    ASSERT_EQ(cr2.text(), "11000");
+    save(); // the store reads what the edit shows after the same conversion
+    hero[52] = 44;
+    hero[53] = 248;
+    hero[55] = 0;
+    hero[94] = 0x70; // 4464, little-endian
+    hero[95] = 0x11;
+    EXPECT_EQ(readFileBytes(path), hero);
+}
+
+// Every value edit and label says what it holds, also to a screen reader.
+TEST_F(CharsmithWindow, ValueEditsAndLabelsSayTheirCodeWhichValueAndRange)
+{
+    open();
+    const std::pair<const char *, const char *> tips[] = {
+        {"EditCR1", "CR, first value: 0-255; a larger number wraps around"},
+        {"EditVI2", "VI, second value: 0-255; a larger number wraps around"},
+        {"EditLP1", "LP, first value: 0-65535; a larger number wraps around"},
+        {"EditAP2", "AP, second value: 0-65535; a larger number wraps around"},
+    };
+    for (const auto &[name, tip] : tips) {
+        EXPECT_EQ(control(name).toolTip(), tip);
+        EXPECT_EQ(control(name).accessibleName(), tip);
+    }
+    EXPECT_EQ(control<QLabel>("LabelCR").toolTip(), "CR: second value, then first value");
 }

@@ -3,6 +3,7 @@
 // unsaved edits are asked about first.
 #include "CharsmithFixture.h"
 #include "platform/Paths.h"
+#include "session/StartFolder.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -95,4 +96,31 @@ TEST_F(OtherGameFolder, ADroppedGameFileIsOpenedInItsFolderAfterTheQuestion)
     drop(other);
     EXPECT_EQ(listed(), nativeEntries({"HERO.CHR", "SAVES/THERE.GAM"}));
     EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+// A folder without game files (the program's own, at the first start) says how to go on,
+// and the folder dialog starts in the game folder used last, else in the home folder.
+TEST_F(OtherGameFolder, AnEmptyListSaysHowToGoOnAndTheDialogStartsWhereTheGamesAre)
+{
+    const std::string empty = folder.makeFolder("empty") + platform::PathDelim;
+    session::rememberGameFolder(other);
+    form = std::make_unique<charsmith::TForm1>(empty);
+    form->show();
+    EXPECT_EQ(files().count(), 0);
+    const QImage blank = files().viewport()->grab().toImage();
+    EXPECT_NE(blank.pixel(blank.width() / 2, 12), blank.pixel(2, blank.height() - 2)); // the guidance is drawn
+    QStringList started;
+    gui::FileDialog::setAnswerer([&](const gui::FileDialog &dialog) -> std::optional<QString> {
+        started.append(dialog.InitialDir + QLatin1Char('|') + dialog.Title);
+        return std::nullopt;
+    });
+    form->findChild<QListWidget *>()->actions().first()->trigger();
+    session::rememberGameFolder(folder.path() + "gone" + platform::PathDelim);
+    form = std::make_unique<charsmith::TForm1>(empty);
+    form->findChild<QListWidget *>()->actions().first()->trigger();
+    form = std::make_unique<charsmith::TForm1>(other);
+    form->findChild<QListWidget *>()->actions().first()->trigger();
+    EXPECT_EQ(started, (QStringList{QString::fromStdString(other) + "|Choose the game folder",
+                                    QDir::homePath() + "|Choose the game folder",
+                                    QString::fromStdString(other) + "|Choose the game folder"}));
 }

@@ -108,7 +108,9 @@ TEST_F(PortraitExchange, ExportGivesThe2102ByteFileAndImportingItBackChangesNoth
 
     // After the save cleared the window the portrait is still there to export.
     exportTo(inFolder("again.bmp"));
-    EXPECT_EQ(namesShown, (QStringList{"", "", inFolder("face.bmp")})); // each dialog keeps its last name
+    // The export suggests the character's name (none shown now: "portrait") in the folder
+    // used last; the import keeps its last name.
+    EXPECT_EQ(namesShown, (QStringList{inFolder("НЕRО.bmp"), "", inFolder("portrait.bmp")}));
     EXPECT_EQ(readFileBytes(folder.path() + "again.bmp"), expectedPortraitFile(hero));
     EXPECT_TRUE(takeErrors().isEmpty());
 }
@@ -215,6 +217,28 @@ TEST_F(PortraitExchange, EightBitPictureWithOtherColoursMatchedStoresTheNearestP
     EXPECT_EQ(readFileBytes(heroPath), expected);
 }
 
+// Cancel (Escape) of the colour question leaves the portrait and the file as they were.
+TEST_F(PortraitExchange, CancellingTheColourQuestionKeepsThePortrait)
+{
+    QImage picture(32, 32, QImage::Format_Indexed8);
+    QList<QRgb> table(256, qRgb(9, 9, 9));
+    table[0] = qRgb(250, 1, 2);
+    picture.setColorTable(table);
+    picture.fill(0);
+    ASSERT_TRUE(picture.save(inFolder("paint.bmp"), "BMP"));
+    open();
+    choose("HERO.CHR");
+    const QImage before = shown();
+    answerQuestions({"Cancel"});
+    importFrom(inFolder("paint.bmp"));
+    EXPECT_EQ(takeQuestions(), QStringList{"The picture's colours are not the game's palette."});
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(form->isWindowModified());
+    save();
+    EXPECT_EQ(readFileBytes(heroPath), hero);
+    EXPECT_TRUE(takeErrors().isEmpty());
+}
+
 // A true-colour picture shows at once as the palette colours it will be stored as.
 TEST_F(PortraitExchange, TrueColourPictureShowsItsNearestPaletteColoursBeforeTheSave)
 {
@@ -235,15 +259,18 @@ TEST_F(PortraitExchange, PictureOfAnotherSizeIsRefusedAndThePortraitStays)
     big.fill(Qt::white);
     ASSERT_TRUE(big.save(inFolder("big.bmp"), "BMP"));
     folder.write("text.bmp", bytesOf("not a picture"));
+    ASSERT_TRUE(big.copy(0, 0, 32, 32).save(inFolder("face.png"), "PNG"));
     open();
     choose("HERO.CHR");
     importFrom(inFolder("big.bmp"));
     importFrom(inFolder("text.bmp"));
+    importFrom(inFolder("face.png"));
     importFrom(inFolder("missing.bmp"));
     EXPECT_EQ(takeErrors(),
               (QStringList{
                   QStringLiteral("The portrait must be 32 by 32 pixels; \"big.bmp\" is 64 by 48."),
                   QStringLiteral("Bitmap image is not valid."),
+                  QStringLiteral("Only BMP pictures can be imported."),
                   QString::fromStdString("Cannot open file \"" + inFolder("missing.bmp").toStdString() + "\". " + textOf(platform::ErrorKind::NotFound) + ".")}));
     EXPECT_EQ(shown().size(), QSize(32, 32));
     EXPECT_EQ(platform::GetCurrentDir() + platform::PathDelim, folder.path());

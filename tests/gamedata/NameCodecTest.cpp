@@ -24,12 +24,12 @@ TEST(NameCodec, TypedTextBecomesAZeroPaddedFieldInTheGamesEncoding)
     EXPECT_EQ(codec().ToField("Ω")[0], '?'); // not in code page 1251
 }
 
-TEST(NameCodec, AFieldIsShownUpToItsFirstZeroAndAListNameWithoutConversion)
+TEST(NameCodec, AFieldOrStoredNameIsShownUpToItsFirstZero)
 {
     const NameField field = {0xCE, 0x4F, 0x50, 0xC8, 0x43, 0, 'X'};
     EXPECT_EQ(codec().ToText(field), "БОРИС");
     EXPECT_EQ(codec().ToText(std::string("\xD0'AB", 4)), "ЫАВ");
-    EXPECT_EQ(NameCodec::ListText(std::string("\xCE\x4F\0Z", 4)), "ОO");
+    EXPECT_EQ(codec().ToText(std::string("\xCE\x4F\0Z", 4)), "БО");
 }
 
 TEST(NameCodec, RefusesANameLongerThanTheFieldNamingItAsTypedAndItsSize)

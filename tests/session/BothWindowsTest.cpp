@@ -39,6 +39,11 @@ struct WindowCase {
     long readBeforeFailing;
 };
 
+void PrintTo(const WindowCase &window, std::ostream *out)
+{
+    *out << window.name;
+}
+
 std::size_t recordAt(int slot)
 {
     return FirstRecord + static_cast<std::size_t>(slot) * gamedata::RecordSize;
@@ -215,4 +220,19 @@ TEST_P(BothWindows, UnsavedEditsAreSavedOnAnswerSaveAndByCtrlS)
     EXPECT_TRUE(showsNoFile());
     EXPECT_TRUE(takeQuestions().isEmpty());
     EXPECT_TRUE(takeErrors().isEmpty());
+}
+
+TEST_P(BothWindows, TheTitleNamesTheOpenFileAndMarksUnsavedEdits)
+{
+    folder.write("SAVES/S.GAM", savedGame(FirstRecord, 3));
+    open();
+    const QString caption = form->windowTitle();
+    choose("SAVES/S.GAM");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("S.GAM[*] \u2014 ") + caption);
+    EXPECT_FALSE(form->isWindowModified());
+    edit();
+    EXPECT_TRUE(form->isWindowModified());
+    save();
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_FALSE(form->isWindowModified());
 }
