@@ -48,12 +48,22 @@ constexpr ValueEdit ValueEditTable[] = {
 
 // Each label stands 4 units below the top of its edits. "MЖ:" starts with a Latin M.
 constexpr ValueLabel ValueLabelTable[] = {
-    {"LabelCR", "MЖ:", 360, 92},  {"LabelWD", "МД:", 360, 124}, {"LabelCH", "ОБ:", 360, 156},
-    {"LabelDX", "СК:", 360, 188}, {"LabelAG", "ЛВ:", 360, 220}, {"LabelIN", "ИН:", 360, 252},
-    {"LabelST", "СЛ:", 360, 284}, {"LabelLP", "ОЖ:", 360, 324}, {"LabelAP", "ОА:", 360, 356},
-    {"LabelSN", "СВ:", 480, 92},  {"LabelAC", "АФ:", 480, 124}, {"LabelCL", "КФ:", 480, 156},
-    {"LabelAV", "ЖД:", 480, 188}, {"LabelNE", "НФ:", 480, 220}, {"LabelCU", "ЛБ:", 480, 252},
-    {"LabelVI", "ВС:", 480, 284},
+    {"LabelCR", QT_TRANSLATE_NOOP("charsmith::TForm1", "MЖ:"), 360, 92},
+    {"LabelWD", QT_TRANSLATE_NOOP("charsmith::TForm1", "МД:"), 360, 124},
+    {"LabelCH", QT_TRANSLATE_NOOP("charsmith::TForm1", "ОБ:"), 360, 156},
+    {"LabelDX", QT_TRANSLATE_NOOP("charsmith::TForm1", "СК:"), 360, 188},
+    {"LabelAG", QT_TRANSLATE_NOOP("charsmith::TForm1", "ЛВ:"), 360, 220},
+    {"LabelIN", QT_TRANSLATE_NOOP("charsmith::TForm1", "ИН:"), 360, 252},
+    {"LabelST", QT_TRANSLATE_NOOP("charsmith::TForm1", "СЛ:"), 360, 284},
+    {"LabelLP", QT_TRANSLATE_NOOP("charsmith::TForm1", "ОЖ:"), 360, 324},
+    {"LabelAP", QT_TRANSLATE_NOOP("charsmith::TForm1", "ОА:"), 360, 356},
+    {"LabelSN", QT_TRANSLATE_NOOP("charsmith::TForm1", "СВ:"), 480, 92},
+    {"LabelAC", QT_TRANSLATE_NOOP("charsmith::TForm1", "АФ:"), 480, 124},
+    {"LabelCL", QT_TRANSLATE_NOOP("charsmith::TForm1", "КФ:"), 480, 156},
+    {"LabelAV", QT_TRANSLATE_NOOP("charsmith::TForm1", "ЖД:"), 480, 188},
+    {"LabelNE", QT_TRANSLATE_NOOP("charsmith::TForm1", "НФ:"), 480, 220},
+    {"LabelCU", QT_TRANSLATE_NOOP("charsmith::TForm1", "ЛБ:"), 480, 252},
+    {"LabelVI", QT_TRANSLATE_NOOP("charsmith::TForm1", "ВС:"), 480, 284},
 };
 
 constexpr gui::ControlGeometry ControlTable[] = {

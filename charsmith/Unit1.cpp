@@ -16,6 +16,7 @@
 #include "session/WindowBinding.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,9 +50,11 @@ private:
 QString valueTip(const ValueEdit &layout)
 {
     const QString name = QString::fromLatin1(layout.name);
-    const QString which = name.endsWith(QLatin1Char('1')) ? QStringLiteral("first") : QStringLiteral("second");
     const unsigned largest = gamedata::FittedValue(layout.field, ~0u);
-    return QStringLiteral("%1, %2 value: 0-%3; a larger number wraps around").arg(name.mid(4, 2), which).arg(largest);
+    return (name.endsWith(QLatin1Char('1')) ? TForm1::tr("%1, first value: 0-%2; a larger number wraps around")
+                                            : TForm1::tr("%1, second value: 0-%2; a larger number wraps around"))
+        .arg(name.mid(4, 2))
+        .arg(largest);
 }
 
 // Sets `text` as the tooltip of `widget` and as the name a screen reader says.
@@ -74,9 +77,10 @@ TForm1::TForm1(std::string programFolder, QWidget *parent)
       SaveDialog1(gui::FileDialog::Kind::Save, PictureFilter, QStringLiteral("bmp"), this),
       FStartFolder(std::move(programFolder))
 {
-    gui::setUpMainWindow(*this, QStringLiteral("Charsmith by Velmar v.1.2.2"), ClientSize);
+    gui::setUpMainWindow(*this, caption(), ClientSize);
     createControls();
     connectHandlers();
+    retranslate();
     gui::runGuarded([this] { FormCreate(); });
 }
 
@@ -94,27 +98,20 @@ void TForm1::createControls()
     CBCharName = gui::makeControl<QComboBox>(Panel1, "CBCharName");
     EditName = gui::makeControl<QLineEdit>(Panel1, "EditName");
     gui::limitTyping(*EditName, NameMaxLength);
-    describe(*CBCharName, QStringLiteral("The characters of the file"));
-    describe(*EditName, QStringLiteral("The character's name (16 letters of the game at most)"));
-
     for (const ValueLabel &layout : valueLabels()) {
-        auto *label = gui::makeControl<QLabel>(Panel1, layout.name, QString::fromUtf8(layout.caption));
+        auto *label = gui::makeControl<QLabel>(Panel1, layout.name);
         label->move(gui::unitsToPixels(layout.left), gui::unitsToPixels(layout.top));
-        label->adjustSize();
-        describe(*label, QStringLiteral("%1: second value, then first value").arg(QString::fromLatin1(layout.name).mid(5)));
+        ValueLabels.push_back(label);
     }
     for (const ValueEdit &layout : valueEdits()) {
         auto *edit = gui::makeControl<gui::ValueEdit>(Panel1, layout.name);
         edit->setGeometry(gui::unitsToPixels(layout.left, layout.top, layout.width, ValueEditHeight));
-        describe(*edit, valueTip(layout));
         ValueEdits.push_back(edit);
     }
-
     ImageAvatar = gui::makeControl<gui::PictureView>(Panel1, "ImageAvatar");
-    describe(*ImageAvatar, QStringLiteral("Portrait, 32 x 32 pixels in the game's palette"));
-    ButtonSaveAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonSaveAvatar", QStringLiteral("Сохранить"));
-    ButtonLoadAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonLoadAvatar", QStringLiteral("Загрузить"));
-    Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Сохранить файл"));
+    ButtonSaveAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonSaveAvatar");
+    ButtonLoadAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonLoadAvatar");
+    Button1 = gui::makeControl<QPushButton>(Panel1, "Button1");
 
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
@@ -140,6 +137,37 @@ void TForm1::connectHandlers()
     Binding->watch(*EditName);
     for (QLineEdit *edit : ValueEdits)
         Binding->watch(*edit);
+}
+
+QString TForm1::caption()
+{
+    return tr("Charsmith by Velmar v.%1").arg(QStringLiteral(SMITH_VERSION));
+}
+
+void TForm1::retranslate()
+{
+    Binding->setCaption(caption());
+    describe(*CBCharName, tr("The characters of the file"));
+    describe(*EditName, tr("The character's name (16 letters of the game at most)"));
+    for (std::size_t i = 0; i < ValueLabels.size(); ++i) {
+        const ValueLabel &layout = valueLabels()[i];
+        ValueLabels[i]->setText(tr(layout.caption));
+        ValueLabels[i]->adjustSize();
+        describe(*ValueLabels[i], tr("%1: second value, then first value").arg(QString::fromLatin1(layout.name).mid(5)));
+    }
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i)
+        describe(*ValueEdits[i], valueTip(valueEdits()[i]));
+    describe(*ImageAvatar, tr("Portrait, 32 x 32 pixels in the game's palette"));
+    ButtonSaveAvatar->setText(tr("Сохранить"));
+    ButtonLoadAvatar->setText(tr("Загрузить"));
+    Button1->setText(tr("Сохранить файл"));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::FormCreate()
@@ -310,10 +338,10 @@ std::optional<PixelRule> TForm1::ruleFor(const gui::Bitmap &picture)
 {
     if (const std::optional<PixelRule> rule = RuleWithoutAsking(picture, AvatarPalette))
         return rule;
-    return gui::ask(gui::Choice<std::optional<PixelRule>>{QStringLiteral("The picture's colours are not the game's palette."),
-                                                          {{PixelRule::NearestColours, QStringLiteral("Match colours")},
-                                                           {PixelRule::OwnValues, QStringLiteral("Keep pixel values")},
-                                                           {std::nullopt, QStringLiteral("Cancel")}},
+    return gui::ask(gui::Choice<std::optional<PixelRule>>{tr("The picture's colours are not the game's palette."),
+                                                          {{PixelRule::NearestColours, tr("Match colours")},
+                                                           {PixelRule::OwnValues, tr("Keep pixel values")},
+                                                           {std::nullopt, tr("Cancel")}},
                                                           PixelRule::NearestColours,
                                                           std::nullopt},
                     this);
@@ -325,7 +353,7 @@ void TForm1::suggestExportName()
     for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
         name.replace(c, QLatin1Char('_'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name = QStringLiteral("portrait");
+        name = tr("portrait");
     const QString folder = SaveDialog1.FileName.isEmpty() ? SaveDialog1.InitialDir
                                                           : QFileInfo(SaveDialog1.FileName).absolutePath();
     SaveDialog1.FileName = QDir(folder).filePath(name + QStringLiteral(".bmp"));

@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -63,9 +64,16 @@ public:
     // Lenient number reading: never fails, stops at the first character that is no digit.
     static std::int32_t ParseEditValue(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The window's caption: the program's name and version.
+    static QString caption();
     void createControls();
     void connectHandlers();
+    // Sets every caption, tooltip and accessible name in the language loaded.
+    void retranslate();
     void showPicture();
     // Enables what can do something: the save with a file open, the chooser and the edits
     // with a character shown.
@@ -90,6 +98,7 @@ private:
     QLineEdit *EditName;
     QPushButton *Button1;
     QComboBox *CBCharName;
+    std::vector<QLabel *> ValueLabels;   // in the order of valueLabels()
     std::vector<QLineEdit *> ValueEdits; // in the order of valueEdits()
     gui::PictureView *ImageAvatar;
     QPushButton *ButtonSaveAvatar;

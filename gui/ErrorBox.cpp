@@ -1,5 +1,7 @@
 #include "gui/ErrorBox.h"
 
+#include "gui/Translation.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -23,7 +25,8 @@ void setErrorSink(ErrorSink sink)
 namespace {
 void showMessage(QMessageBox::Icon icon, const QString &message)
 {
-    const QString text = message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+    const QString shown = localizedMessage(message);
+    const QString text = shown.endsWith(QLatin1Char('.')) ? shown : shown + QLatin1Char('.');
     if (currentSink()) {
         currentSink()(text);
         return;

@@ -14,8 +14,9 @@ namespace gui {
 using ErrorSink = std::function<void(const QString &message)>;
 void setErrorSink(ErrorSink sink);
 
-// Shows `message` with a full stop appended when it lacks one: in a box titled with
-// the application's display name and carrying the error icon, or in the sink in place.
+// Shows `message` (in the language loaded: see Translation.h) with a full stop appended
+// when it lacks one: in a box titled with the application's display name and carrying the
+// error icon, or in the sink in place.
 void showError(const QString &message);
 
 // Shows `message` as showError does, with the information icon: something the user must

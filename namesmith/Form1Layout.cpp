@@ -5,9 +5,13 @@ namespace namesmith {
 namespace {
 
 constexpr NameEdit NameEditTable[] = {
-    {"EditChar1", "Party member 1"}, {"EditChar2", "Party member 2"}, {"EditChar3", "Party member 3"},
-    {"EditChar4", "Party member 4"}, {"EditChar5", "Party member 5"}, {"EditChar6", "Party member 6"},
-    {"EditCompanion", "Companion"},
+    {"EditChar1", QT_TRANSLATE_NOOP("namesmith::TForm1", "Party member 1")},
+    {"EditChar2", QT_TRANSLATE_NOOP("namesmith::TForm1", "Party member 2")},
+    {"EditChar3", QT_TRANSLATE_NOOP("namesmith::TForm1", "Party member 3")},
+    {"EditChar4", QT_TRANSLATE_NOOP("namesmith::TForm1", "Party member 4")},
+    {"EditChar5", QT_TRANSLATE_NOOP("namesmith::TForm1", "Party member 5")},
+    {"EditChar6", QT_TRANSLATE_NOOP("namesmith::TForm1", "Party member 6")},
+    {"EditCompanion", QT_TRANSLATE_NOOP("namesmith::TForm1", "Companion")},
 };
 
 constexpr gui::ControlGeometry ControlTable[] = {

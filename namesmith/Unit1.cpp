@@ -10,6 +10,7 @@
 #include "namesmith/Form1Layout.h"
 #include "session/WindowBinding.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,13 +25,14 @@ constexpr int NameMaxLength = 15;
 
 TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FStartFolder(std::move(programFolder))
 {
-    gui::setUpMainWindow(*this, QStringLiteral("Namesmith by Velmar"), ClientSize);
+    gui::setUpMainWindow(*this, caption(), ClientSize);
     createControls();
     connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
     connect(Button1, &QPushButton::clicked, this, gui::guarded([this] { Button1Click(); }));
     Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
     for (QLineEdit *edit : NameEdits)
         Binding->watch(*edit);
+    retranslate();
     gui::runGuarded([this] { FormCreate(); });
 }
 
@@ -42,15 +44,37 @@ void TForm1::createControls()
     ListBoxFiles = gui::makeControl<gui::FileListBox>(Panel1, "ListBoxFiles");
     for (std::size_t i = 0; i < NameEdits.size(); ++i) {
         NameEdits[i] = gui::makeControl<QLineEdit>(Panel1, nameEdits()[i].name);
-        NameEdits[i]->setToolTip(QString::fromLatin1(nameEdits()[i].tip));
-        NameEdits[i]->setAccessibleName(NameEdits[i]->toolTip());
         gui::limitTyping(*NameEdits[i], NameMaxLength);
     }
-    Button1 = gui::makeControl<QPushButton>(Panel1, "Button1", QStringLiteral("Save File"));
+    Button1 = gui::makeControl<QPushButton>(Panel1, "Button1");
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
     gui::pressButtonsOnReturn(*this);
     showNoFile();
+}
+
+QString TForm1::caption()
+{
+    return tr("Namesmith by Velmar");
+}
+
+void TForm1::retranslate()
+{
+    Binding->setCaption(caption());
+    for (std::size_t i = 0; i < NameEdits.size(); ++i) {
+        NameEdits[i]->setToolTip(tr(nameEdits()[i].tip));
+        NameEdits[i]->setAccessibleName(NameEdits[i]->toolTip());
+        if (NameEdits[i]->isReadOnly())
+            NameEdits[i]->setPlaceholderText(tr("no character here"));
+    }
+    Button1->setText(tr("Save File"));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::FormCreate()
@@ -81,7 +105,7 @@ void TForm1::showName(QLineEdit &edit, const std::optional<QString> &name)
     edit.setEnabled(true);
     edit.setReadOnly(!name);
     edit.setFocusPolicy(name ? Qt::StrongFocus : Qt::NoFocus);
-    edit.setPlaceholderText(name ? QString() : QStringLiteral("no character here"));
+    edit.setPlaceholderText(name ? QString() : tr("no character here"));
     edit.setText(name.value_or(QString()));
 }
 

@@ -37,11 +37,18 @@ public:
     void ListBoxFilesClick();
     void Button1Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The window's caption: the program's name.
+    static QString caption();
     void createControls();
+    // Sets every caption, tooltip and accessible name in the language loaded.
+    void retranslate();
     // Shows in `edit` a name of the file, or, for a place of the file with no name, a
     // read-only "no character here" that Tab passes by.
-    static void showName(QLineEdit &edit, const std::optional<QString> &name);
+    void showName(QLineEdit &edit, const std::optional<QString> &name);
     // No file: every edit empty and disabled, and the save too.
     void showNoFile();
     void showFile(gamedata::GameFile &file) override;

@@ -18,7 +18,8 @@ install_missing_packages() {
 }
 
 # What building, testing and running the programs needs.
-SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n fonts-dejavu-core)
 # What the real-X11 tests drive the windows with.
 SMITH_X11_TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils xclip)
 # What cross-building for Windows and running the tests and the programs under Wine needs.

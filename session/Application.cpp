@@ -1,16 +1,23 @@
 #include "session/Application.h"
 
 #include "gamedata/GameFolder.h"
+#include "gui/Translation.h"
 
 namespace session {
 
-std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary, int &status)
+std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary, QString &language,
+                                           int &status)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(SMITH_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(summary);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                      QStringLiteral("The language of the window: en or ru (remembered). Without it: "
+                                                     "the one chosen last, else the program's own texts."),
+                                      QStringLiteral("CODE"));
+    parser.addOption(languageOption);
     // A short name: Qt breaks a name wider than the options' column across lines.
     parser.addPositionalArgument(QStringLiteral("PATH"),
                                  QStringLiteral("The game folder to list, or a game file (*.CHR, *.GAM) to open. "
@@ -45,6 +52,17 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
     }
     if (choice.start->fromArgument)
         rememberGameFolder(choice.start->folder);
+    if (parser.isSet(languageOption)) {
+        const QString code = parser.value(languageOption);
+        if (!gui::isLanguage(code) || code.isEmpty()) {
+            std::fprintf(stderr, "%s: Unknown language: %s (en or ru)\n",
+                         qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(code));
+            status = UsageError;
+            return std::nullopt;
+        }
+        gui::rememberLanguage(code);
+        language = code;
+    }
     return choice.start;
 }
 

@@ -2,6 +2,7 @@
 // The start of both programs: the command line, the application, its one window, the
 // message loop.
 #include "gui/FileListBox.h"
+#include "gui/Translation.h"
 #include "gui/WindowSetup.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
@@ -18,10 +19,12 @@ namespace session {
 // The exit status of a command line that cannot be used.
 constexpr int UsageError = 2;
 
-// Reads the command line `arguments` (the program's name first): --help, --version, a
-// game folder or file. Nothing when the program is to end at once, with `status`. Needs no
-// application object, so --help and --version work without a display.
-std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary, int &status);
+// Reads the command line `arguments` (the program's name first): --help, --version,
+// --language (into `language`, remembered), a game folder or file. Nothing when the program
+// is to end at once, with `status`. Needs no application object, so --help and --version
+// work without a display.
+std::optional<StartFolder> readCommandLine(const QStringList &arguments, const QString &summary, QString &language,
+                                           int &status);
 
 // Runs the program whose main window is `Window`, titled `name` in its error boxes, on
 // the game folder its command line names (see StartFolder.h).
@@ -35,10 +38,12 @@ int runApplication(int argc, char *argv[], const QString &name, const QString &s
     for (const std::string &argument : platform::CommandLineArguments(argc, argv))
         arguments.append(QString::fromStdString(argument));
     int status = 0;
-    const std::optional<StartFolder> start = readCommandLine(arguments, summary, status);
+    QString language;
+    const std::optional<StartFolder> start = readCommandLine(arguments, summary, language, status);
     if (!start)
         return status;
     QApplication application(argc, argv);
+    gui::setLanguage(!language.isEmpty() ? language : gui::rememberedLanguage().value_or(QString()));
     Window Form1(start->folder);
     Form1.show();
     gui::centreOnScreen(Form1);

@@ -3,6 +3,7 @@
 #include "gamedata/GameFileName.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
+#include "gui/Translation.h"
 #include "session/StartFolder.h"
 
 #include <QAction>
@@ -41,13 +42,13 @@ FolderOpener::FolderOpener(QWidget &window, gui::FileListBox &files, std::functi
     : QObject(&window), m_window(window), m_files(files), m_leave(std::move(leave)), m_list(std::move(list)),
       m_dialog(gui::FileDialog::Kind::Folder, QString(), QString(), &window)
 {
-    m_dialog.Title = QStringLiteral("Choose the game folder");
-    files.setEmptyText(QStringLiteral("No game files here. Press Ctrl+O or drop the game folder here."));
     auto *shortcut = new QShortcut(QKeySequence::Open, &window);
     connect(shortcut, &QShortcut::activated, this, gui::guarded([this] { askForFolder(); }));
-    auto *action = new QAction(QStringLiteral("Open game folder..."), &files);
-    connect(action, &QAction::triggered, this, gui::guarded([this] { askForFolder(); }));
-    files.addAction(action);
+    m_action = new QAction(&files);
+    connect(m_action, &QAction::triggered, this, gui::guarded([this] { askForFolder(); }));
+    files.addAction(m_action);
+    gui::addLanguageActions(files);
+    retranslate();
     files.setContextMenuPolicy(Qt::ActionsContextMenu);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
@@ -83,8 +84,17 @@ void FolderOpener::askForFolder()
     open(folderPath(m_dialog.FileName), std::nullopt);
 }
 
+void FolderOpener::retranslate()
+{
+    m_dialog.Title = tr("Choose the game folder");
+    m_files.setEmptyText(tr("No game files here. Press Ctrl+O or drop the game folder here."));
+    m_action->setText(tr("Open game folder..."));
+}
+
 bool FolderOpener::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == &m_window && event->type() == QEvent::LanguageChange)
+        retranslate();
     if (watched != &m_window || (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop))
         return false;
     auto *drop = static_cast<QDropEvent *>(event);

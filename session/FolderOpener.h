@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class QAction;
 class QWidget;
 
 namespace gui {
@@ -19,6 +20,7 @@ class FileListBox;
 namespace session {
 
 class FolderOpener : public QObject {
+    Q_OBJECT
 public:
     // `leave` closes the window's open file, asking about unsaved edits first, and tells
     // whether it did; `list` lists a folder (ending with the separator) as the start does.
@@ -40,11 +42,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The texts of the menu entry, the dialog and the empty list in the language loaded.
+    void retranslate();
+
     QWidget &m_window;
     gui::FileListBox &m_files;
     std::function<bool()> m_leave;
     std::function<void(const std::string &folder)> m_list;
     gui::FileDialog m_dialog;
+    QAction *m_action;
 };
 
 } // namespace session

@@ -3,6 +3,7 @@
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/Question.h"
+#include "gui/Translation.h"
 #include "platform/Paths.h"
 #include "session/FolderOpener.h"
 
@@ -59,6 +60,12 @@ void WindowBinding::markChanged()
     showState();
 }
 
+void WindowBinding::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    showState();
+}
+
 void WindowBinding::showState()
 {
     const std::optional<std::string> &entry = m_session.openEntry();
@@ -92,10 +99,10 @@ bool WindowBinding::eventFilter(QObject *watched, QEvent *event)
 
 LeaveAnswer WindowBinding::askToLeave(const std::string &entry)
 {
-    return gui::ask(gui::Choice<LeaveAnswer>{QStringLiteral("Save changes to \"%1\"?").arg(QString::fromStdString(entry)),
-                                             {{LeaveAnswer::Save, QStringLiteral("Save")},
-                                              {LeaveAnswer::Discard, QStringLiteral("Discard")},
-                                              {LeaveAnswer::Cancel, QStringLiteral("Cancel")}},
+    return gui::ask(gui::Choice<LeaveAnswer>{tr("Save changes to \"%1\"?").arg(QString::fromStdString(entry)),
+                                             {{LeaveAnswer::Save, tr("Save")},
+                                              {LeaveAnswer::Discard, tr("Discard")},
+                                              {LeaveAnswer::Cancel, tr("Cancel")}},
                                              LeaveAnswer::Save,
                                              LeaveAnswer::Cancel},
                     &m_window);
@@ -103,8 +110,8 @@ LeaveAnswer WindowBinding::askToLeave(const std::string &entry)
 
 bool WindowBinding::agreesToSaveWithout(const std::string &question)
 {
-    return gui::ask(gui::Choice<bool>{QString::fromStdString(question),
-                                      {{true, QStringLiteral("Save")}, {false, QStringLiteral("Cancel")}},
+    return gui::ask(gui::Choice<bool>{gui::localizedMessage(QString::fromStdString(question)),
+                                      {{true, tr("Save")}, {false, tr("Cancel")}},
                                       false,
                                       false},
                     &m_window);

@@ -6,6 +6,7 @@
 #include "session/GameFileSession.h"
 
 #include <QObject>
+#include <QString>
 
 #include <string>
 
@@ -21,6 +22,7 @@ namespace session {
 class FolderOpener;
 
 class WindowBinding : public QObject, private Player {
+    Q_OBJECT
 public:
     // `itemHeight`: the height of a list entry in logical pixels.
     WindowBinding(QWidget &window, gui::FileListBox &files, FileView &view, int itemHeight);
@@ -42,6 +44,8 @@ public:
     void watch(QLineEdit &edit);
     // A change the player made otherwise (an imported portrait).
     void markChanged();
+    // The window's own caption, which the title ends with.
+    void setCaption(const QString &caption);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,7 +65,7 @@ private:
     };
 
     QWidget &m_window;
-    const QString m_caption; // the window's own title
+    QString m_caption; // the window's own title
     gui::FileListBox &m_files;
     int m_itemHeight;
     GameFileSession m_session;

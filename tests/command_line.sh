@@ -16,9 +16,13 @@ out=$("$program" --help 2>&1); status=$?
 check "--help shows the argument" grep -q 'GAME_FOLDER | GAME_FILE' <<<"$out"
 check "... on a usage line that names the program" grep -qx "Usage: $name \[options\] \[GAME_FOLDER | GAME_FILE\]" <<<"$out"
 check "... and no word broken across lines" grep -qE '^  PATH +The game folder' <<<"$out"
+check "... and offers the languages" grep -q -- '--language <CODE>' <<<"$out"
 check "... and ends well" [ "$status" = 0 ]
 out=$("$program" /no/such/place 2>&1); status=$?
 check "a missing path is refused" grep -qx "$name: No such folder or file: /no/such/place" <<<"$out"
+check "... with status 2" [ "$status" = 2 ]
+out=$("$program" --language de 2>&1); status=$?
+check "a language not offered is refused" grep -qx "$name: Unknown language: de (en or ru)" <<<"$out"
 check "... with status 2" [ "$status" = 2 ]
 out=$("$program" --no-such-option 2>&1); status=$?
 check "an unknown option is refused with status 2" [ "$status" = 2 ]

@@ -1,23 +1,28 @@
 // Renders a program's window on the demo folder to PNG, offscreen:
-//   screenshot charsmith|namesmith <out.png> [question | import]
+//   screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip] [--language en|ru]
 // The window opens on a fresh demo folder and picks the first saved game in its list.
 // "question": a value is edited and another file picked; the question that asks about
 // the unsaved edit is rendered. "import" (Charsmith): a 24-bit picture of colour bands is
-// imported, and the window is rendered before any save.
+// imported, and the window is rendered before any save. "empty": the window on a folder
+// without game files, as at the first start. "tooltip": the tooltip of the first value
+// edit (Charsmith) or name edit (Namesmith) is drawn over the window.
 #include "DemoFolder.h"
 #include "charsmith/Unit1.h"
 #include "gui/FileDialog.h"
 #include "gui/FileListBox.h"
+#include "gui/Translation.h"
 #include "namesmith/Unit1.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <iostream>
 #include <memory>
@@ -76,26 +81,57 @@ void importBands(QWidget &window, const QString &folder)
     gui::FileDialog::setAnswerer(nullptr);
 }
 
+// The window with the tooltip of its first value (or name) edit drawn where it shows.
+QPixmap withTooltip(QWidget &window)
+{
+    const char *name = window.findChild<QLineEdit *>(QStringLiteral("EditCR1")) ? "EditCR1" : "EditChar1";
+    auto *edit = window.findChild<QLineEdit *>(QString::fromLatin1(name));
+    const QPoint at = edit->mapToGlobal(QPoint(edit->width() / 2, edit->height()));
+    QToolTip::showText(at, edit->toolTip(), edit);
+    const QPixmap windowShot = window.grab();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            const QPoint tipAt = window.mapFromGlobal(top->pos());
+            const QRect whole = QRect(QPoint(), window.size()).united(QRect(tipAt, top->size()));
+            QPixmap shot(whole.size() * windowShot.devicePixelRatio());
+            shot.setDevicePixelRatio(windowShot.devicePixelRatio());
+            shot.fill(Qt::white);
+            QPainter painter(&shot);
+            painter.drawPixmap(0, 0, windowShot);
+            painter.drawPixmap(tipAt, top->grab());
+            return shot;
+        }
+    return windowShot;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc < 3 || argc > 4) {
-        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import]\n";
+    QStringList arguments = QApplication::arguments();
+    const qsizetype languageAt = arguments.indexOf(QStringLiteral("--language"));
+    if (languageAt > 0 && languageAt + 1 < arguments.size()) {
+        gui::setLanguage(arguments[languageAt + 1]);
+        arguments.remove(languageAt, 2);
+    }
+    if (arguments.size() < 3 || arguments.size() > 4) {
+        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip] "
+                     "[--language en|ru]\n";
         return 2;
     }
-    const QString scene = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
-    const QString program = QString::fromLocal8Bit(argv[1]);
+    const QString scene = arguments.size() == 4 ? arguments[3] : QString();
+    const QString program = arguments[1];
     // The window makes its game folder the current directory, so resolve the output first.
-    const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const QString output = QFileInfo(arguments[2]).absoluteFilePath();
     QApplication::setApplicationName(program);
     QTemporaryDir folder;
-    demo::makeDemoFolder(folder.path().toStdString());
+    if (scene != QLatin1String("empty"))
+        demo::makeDemoFolder(folder.path().toStdString());
     std::unique_ptr<QWidget> window = makeWindow(program, folder.path().toStdString() + "/");
     if (!window) {
-        std::cerr << "unknown program " << argv[1] << '\n';
+        std::cerr << "unknown program " << qPrintable(program) << '\n';
         return 2;
     }
     window->show();
@@ -105,10 +141,12 @@ int main(int argc, char *argv[])
         askAboutAnEdit(*window, shot);
     else if (scene == QLatin1String("import"))
         importBands(*window, folder.path());
+    else if (scene == QLatin1String("tooltip"))
+        shot = withTooltip(*window);
     if (shot.isNull())
         shot = window->grab();
     if (!shot.save(output)) {
-        std::cerr << "cannot write " << argv[2] << '\n';
+        std::cerr << "cannot write " << qPrintable(output) << '\n';
         return 1;
     }
     return 0;

@@ -1,0 +1,93 @@
+// Both programs in both languages: each keeps its own texts by default (the editor's
+// Russian captions, the renamer's English ones); English and Russian are loaded from the
+// command line or the file list's menu, at once, and remembered.
+#include "GameFixtures.h"
+#include "TempFolder.h"
+#include "WidgetTestSupport.h"
+#include "charsmith/Unit1.h"
+#include "gui/FileListBox.h"
+#include "gui/Translation.h"
+#include "namesmith/Unit1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Languages : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    void SetUp() override
+    {
+        takeErrors();
+        takeQuestions();
+    }
+    void TearDown() override { gui::setLanguage(QString()); }
+
+    template <typename T> static QString textOf(QWidget &form, const char *name)
+    {
+        return form.findChild<T *>(QString::fromLatin1(name))->text();
+    }
+    static QStringList charsmithTexts(QWidget &form)
+    {
+        return {textOf<QLabel>(form, "LabelCR"), textOf<QLabel>(form, "LabelAP"),
+                textOf<QPushButton>(form, "ButtonSaveAvatar"), textOf<QPushButton>(form, "ButtonLoadAvatar"),
+                textOf<QPushButton>(form, "Button1"),
+                form.findChild<QLineEdit *>(QStringLiteral("EditCR1"))->toolTip()};
+    }
+    // Picks a language in the file list's menu, as the player does; the windows hear of it
+    // through the event loop.
+    static void pick(QWidget &form, const char *name)
+    {
+        for (QAction *action : form.findChild<gui::FileListBox *>()->actions())
+            if (action->text() == QString::fromUtf8(name))
+                action->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+} // namespace
+
+TEST_F(Languages, TheEditorKeepsItsRussianCaptionsByDefaultAndSpeaksEachLanguageWhenAsked)
+{
+    charsmith::TForm1 form(folder.path());
+    const QString tip = QStringLiteral("CR, first value: 0-255; a larger number wraps around");
+    EXPECT_EQ(charsmithTexts(form), (QStringList{"MЖ:", "ОА:", "Сохранить", "Загрузить", "Сохранить файл", tip}));
+    pick(form, "English");
+    EXPECT_EQ(charsmithTexts(form), (QStringList{"CR:", "AP:", "Export...", "Import...", "Save file", tip}));
+    EXPECT_EQ(gui::rememberedLanguage(), "en");
+    pick(form, "Русский");
+    EXPECT_EQ(charsmithTexts(form),
+              (QStringList{"MЖ:", "ОА:", "Сохранить", "Загрузить", "Сохранить файл",
+                           "CR, первое значение: 0-255; большее число переходит через ноль"}));
+    EXPECT_EQ(gui::rememberedLanguage(), "ru");
+    EXPECT_EQ(form.windowTitle(), "Charsmith by Velmar v." SMITH_VERSION);
+}
+
+TEST_F(Languages, TheRenamerSpeaksRussianInItsWindowQuestionsAndMessages)
+{
+    const std::string path = folder.write("S.GAM", savedGame(100, 2));
+    folder.write("B.GAM", savedGame(100, 2));
+    namesmith::TForm1 form(folder.path());
+    EXPECT_EQ(textOf<QPushButton>(form, "Button1"), "Save File");
+    pick(form, "Русский");
+    EXPECT_EQ(textOf<QPushButton>(form, "Button1"), "Сохранить файл");
+    auto *list = form.findChild<gui::FileListBox *>();
+    EXPECT_EQ(list->actions().first()->text(), "Открыть папку игры...");
+    clickEntry(*list, QStringLiteral("S.GAM"));
+    auto *edit = form.findChild<QLineEdit *>(QStringLiteral("EditChar3"));
+    EXPECT_EQ(edit->placeholderText(), "здесь нет персонажа");
+    EXPECT_EQ(edit->toolTip(), "Член отряда 3");
+    retype(*form.findChild<QLineEdit *>(QStringLiteral("EditChar1")), QStringLiteral("ЫЫЫЫЫЫЫЫЫЫЫЫЫЫЫ"));
+    answerQuestions({"Сохранить"});
+    clickEntry(*list, QStringLiteral("B.GAM"));
+    EXPECT_EQ(takeQuestions(), QStringList{"Сохранить изменения в «S.GAM»?"});
+    EXPECT_EQ(takeErrors(), QStringList{"Имя \"ЫЫЫЫЫЫЫЫЫЫЫЫЫЫЫ\" занимает 30 байт в кодировке игры; помещается не "
+                                        "более 16."});
+}

@@ -1,0 +1,523 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>Cannot create file</source>
+        <translation>Не удаётся создать файл</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>Cannot write file</source>
+        <translation>Не удаётся записать файл</translation>
+    </message>
+    <message>
+        <source>Cannot create folder</source>
+        <translation>Не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Файл занят другой программой</translation>
+    </message>
+    <message>
+        <source>The file is open in this program as the game file being edited</source>
+        <translation>Этот файл открыт в программе как редактируемый файл игры</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>It is a named pipe</source>
+        <translation>Это именованный канал</translation>
+    </message>
+    <message>
+        <source>It is a socket</source>
+        <translation>Это сокет</translation>
+    </message>
+    <message>
+        <source>It is a character device</source>
+        <translation>Это символьное устройство</translation>
+    </message>
+    <message>
+        <source>It is a block device</source>
+        <translation>Это блочное устройство</translation>
+    </message>
+    <message>
+        <source>It is a special file</source>
+        <translation>Это особый файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>а не обычный файл</translation>
+    </message>
+    <message>
+        <source>The transfer ended early</source>
+        <translation>Передача данных оборвалась</translation>
+    </message>
+    <message>
+        <source>The file was left as it was</source>
+        <translation>Файл оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>No file was made</source>
+        <translation>Файл не создан</translation>
+    </message>
+    <message>
+        <source>No file was written</source>
+        <translation>Файл не записан</translation>
+    </message>
+    <message>
+        <source>Nothing was written</source>
+        <translation>Ничего не записано</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>ничего не записано</translation>
+    </message>
+    <message>
+        <source>The file could not be put back as it was</source>
+        <translation>Не удалось вернуть файл в прежнее состояние</translation>
+    </message>
+    <message>
+        <source>pick it again to put it back and see what it holds</source>
+        <translation>выберите его снова, чтобы восстановить его и увидеть содержимое</translation>
+    </message>
+    <message>
+        <source>The file was saved</source>
+        <translation>Файл сохранён</translation>
+    </message>
+    <message>
+        <source>but its save journal</source>
+        <translation>но его журнал сохранения</translation>
+    </message>
+    <message>
+        <source>could not be deleted</source>
+        <translation>не удалось удалить</translation>
+    </message>
+    <message>
+        <source>Its save journal could not be written</source>
+        <translation>Не удалось записать его журнал сохранения</translation>
+    </message>
+    <message>
+        <source>Its save journal could not be compared with it</source>
+        <translation>Не удалось сверить с ним его журнал сохранения</translation>
+    </message>
+    <message>
+        <source>Its last save did not finish</source>
+        <translation>Его последнее сохранение не завершилось</translation>
+    </message>
+    <message>
+        <source>and it could not be put back as it was</source>
+        <translation>и его не удалось вернуть в прежнее состояние</translation>
+    </message>
+    <message>
+        <source>its save journal is kept</source>
+        <translation>его журнал сохранения оставлен</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>was changed by another program after it was opened</source>
+        <translation>изменён другой программой после открытия</translation>
+    </message>
+    <message>
+        <source>Pick the file again to load it</source>
+        <translation>Выберите файл снова, чтобы загрузить его</translation>
+    </message>
+    <message>
+        <source>The last save of</source>
+        <translation>Последнее сохранение файла</translation>
+    </message>
+    <message>
+        <source>did not finish</source>
+        <translation>не завершилось</translation>
+    </message>
+    <message>
+        <source>the file was put back as it was before that save</source>
+        <translation>файл возвращён в состояние до этого сохранения</translation>
+    </message>
+    <message>
+        <source>A rollback journal of</source>
+        <translation>Журнал отката файла</translation>
+    </message>
+    <message>
+        <source>was left alone</source>
+        <translation>не тронут</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>его не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than any journal a save writes</source>
+        <translation>он больше любого журнала, который пишет сохранение</translation>
+    </message>
+    <message>
+        <source>it does not belong to the owner of the file</source>
+        <translation>он принадлежит не владельцу файла</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>он принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>other users may write it</source>
+        <translation>другие пользователи могут его изменять</translation>
+    </message>
+    <message>
+        <source>The file was opened as it is</source>
+        <translation>Файл открыт как есть</translation>
+    </message>
+    <message>
+        <source>was written by another version of these programs</source>
+        <translation>записан другой версией этих программ</translation>
+    </message>
+    <message>
+        <source>does not fit the layout of the file</source>
+        <translation>не соответствует устройству файла</translation>
+    </message>
+    <message>
+        <source>does not match the file</source>
+        <translation>не совпадает с файлом</translation>
+    </message>
+    <message>
+        <source>it changed since that save</source>
+        <translation>файл изменился после того сохранения</translation>
+    </message>
+    <message>
+        <source>the file was left as it is and the journal kept as</source>
+        <translation>файл оставлен как есть, а журнал сохранён как</translation>
+    </message>
+    <message>
+        <source>the file was left as it is</source>
+        <translation>файл оставлен как есть</translation>
+    </message>
+    <message>
+        <source>and the journal</source>
+        <translation>а журнал</translation>
+    </message>
+    <message>
+        <source>could not be set aside</source>
+        <translation>не удалось отложить</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>takes %1 bytes in the game&apos;s encoding</source>
+        <translation>занимает %1 байт в кодировке игры</translation>
+    </message>
+    <message>
+        <source>at most %1 fit</source>
+        <translation>помещается не более %1</translation>
+    </message>
+    <message>
+        <source>No backup copy could be made</source>
+        <translation>Не удалось сделать резервную копию</translation>
+    </message>
+    <message>
+        <source>No backup copy and no rollback journal can be made</source>
+        <translation>Нельзя сделать ни резервную копию, ни журнал отката</translation>
+    </message>
+    <message>
+        <source>Save without one</source>
+        <translation>Сохранить без неё</translation>
+    </message>
+    <message>
+        <source>Save without them</source>
+        <translation>Сохранить без них</translation>
+    </message>
+    <message>
+        <source>A crash during this save could leave the file damaged</source>
+        <translation>Сбой во время такого сохранения может повредить файл</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Неверный формат BMP-рисунка</translation>
+    </message>
+    <message>
+        <source>The portrait must be %1 by %2 pixels</source>
+        <translation>Портрет должен быть размером %1 на %2 точки</translation>
+    </message>
+    <message>
+        <source>is %1 by %2</source>
+        <translation>имеет размер %1 на %2</translation>
+    </message>
+    <message>
+        <source>Only BMP pictures can be imported</source>
+        <translation>Загружать можно только рисунки BMP</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as BMP</source>
+        <translation>Не удалось записать рисунок в формате BMP</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не папка</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операция не позволена</translation>
+    </message>
+</context>
+<context>
+    <name>charsmith::TForm1</name>
+    <message>
+        <source>MЖ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>МД:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОБ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СК:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЛВ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ИН:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СЛ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОЖ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОА:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АФ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КФ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЖД:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НФ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЛБ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ВС:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, first value: 0-%2; a larger number wraps around</source>
+        <translation>%1, первое значение: 0-%2; большее число переходит через ноль</translation>
+    </message>
+    <message>
+        <source>%1, second value: 0-%2; a larger number wraps around</source>
+        <translation>%1, второе значение: 0-%2; большее число переходит через ноль</translation>
+    </message>
+    <message>
+        <source>Charsmith by Velmar v.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters of the file</source>
+        <translation>Персонажи файла</translation>
+    </message>
+    <message>
+        <source>The character&apos;s name (16 letters of the game at most)</source>
+        <translation>Имя персонажа (не более 16 букв игры)</translation>
+    </message>
+    <message>
+        <source>%1: second value, then first value</source>
+        <translation>%1: второе значение, затем первое</translation>
+    </message>
+    <message>
+        <source>Portrait, 32 x 32 pixels in the game&apos;s palette</source>
+        <translation>Портрет, 32 x 32 точки в палитре игры</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours are not the game&apos;s palette.</source>
+        <translation>Цвета рисунка не из палитры игры.</translation>
+    </message>
+    <message>
+        <source>Match colours</source>
+        <translation>Подобрать цвета</translation>
+    </message>
+    <message>
+        <source>Keep pixel values</source>
+        <translation>Оставить номера цветов</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>портрет</translation>
+    </message>
+</context>
+<context>
+    <name>namesmith::TForm1</name>
+    <message>
+        <source>Party member 1</source>
+        <translation>Член отряда 1</translation>
+    </message>
+    <message>
+        <source>Party member 2</source>
+        <translation>Член отряда 2</translation>
+    </message>
+    <message>
+        <source>Party member 3</source>
+        <translation>Член отряда 3</translation>
+    </message>
+    <message>
+        <source>Party member 4</source>
+        <translation>Член отряда 4</translation>
+    </message>
+    <message>
+        <source>Party member 5</source>
+        <translation>Член отряда 5</translation>
+    </message>
+    <message>
+        <source>Party member 6</source>
+        <translation>Член отряда 6</translation>
+    </message>
+    <message>
+        <source>Companion</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Namesmith by Velmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no character here</source>
+        <translation>здесь нет персонажа</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+</context>
+<context>
+    <name>session::FolderOpener</name>
+    <message>
+        <source>Choose the game folder</source>
+        <translation>Выберите папку игры</translation>
+    </message>
+    <message>
+        <source>No game files here. Press Ctrl+O or drop the game folder here.</source>
+        <translation>Здесь нет файлов игры. Нажмите Ctrl+O или перетащите сюда папку игры.</translation>
+    </message>
+    <message>
+        <source>Open game folder...</source>
+        <translation>Открыть папку игры...</translation>
+    </message>
+</context>
+<context>
+    <name>session::WindowBinding</name>
+    <message>
+        <source>Save changes to &quot;%1&quot;?</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+</TS>
