@@ -118,6 +118,21 @@ printf '\x37' | dd of="$work/expected.GAM" bs=1 seek=$((64 + 52)) conv=notrunc s
 expect "Delete in a value edit: 255 becomes 55 on the disk, nothing else changes" \
   same_files "$folder/GAME1.GAM" "$work/expected.GAM"
 
+# EditCR1 (55 now) with 100 typed at its end: 55100 wraps to 60, which the edit shows once Tab
+# takes the focus away; the title marks the unsaved edit meanwhile.
+click 60 "$(row_y 2)"
+expect "GAME1 opens again" holds GAME1.GAM
+expect "the title names the open file" titled "GAME1.GAM — Charsmith by Velmar v.1.2.2"
+click 456 102
+press_key End
+xdotool type --delay 30 100
+expect "... with a * once a value is edited" titled "GAME1.GAM* — Charsmith by Velmar v.1.2.2"
+press_key Tab
+click 476 568
+expect "a value typed past the field's range is saved wrapped, as the edit shows it" \
+  bytes_are GAME1.GAM $((64 + 52)) 1 3c
+expect "... and the title is the caption alone again" titled "Charsmith by Velmar v.1.2.2"
+
 # A name typed in Cyrillic and Latin: Ы takes two bytes in the game's encoding.
 click 60 "$(row_y 2)"
 expect "GAME1 opens again" holds GAME1.GAM
@@ -171,6 +186,22 @@ press_key ctrl+a ctrl+v ctrl+s
 expect "a second paste is cut to 15 characters too" \
   bytes_are GAME1.GAM $((64 + 16)) 16 31323334353637383930414243444500
 expect "... and Ctrl+S closes the file" not_held GAME1.GAM
+
+# The first start: a folder without game files and no folder used last. Ctrl+O asks for the
+# game folder.
+echo "Charsmith, first start"
+mkdir -p "$work/empty" "$work/home"
+cp "$charsmith" "$work/empty/"
+(cd "$work/empty" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" exec ./charsmith >"$work/first.log" 2>&1) &
+pids+=($!)
+wait_until 30 window_named "Charsmith by Velmar v.1.2.2" || { fail "charsmith starts on an empty folder"; exit 1; }
+window=$(window_named "Charsmith by Velmar v.1.2.2")
+xdotool windowfocus --sync "$window"
+press_key ctrl+o
+expect "Ctrl+O asks for the game folder" question_shown "Choose the game folder"
+xdotool windowfocus --sync "$(question_window "Choose the game folder")"
+press_key Escape
+expect "... and Escape closes the dialog" no_question "Choose the game folder"
 
 echo "Namesmith"
 start namesmith "Namesmith by Velmar"
