@@ -36,7 +36,7 @@ std::unique_ptr<QWidget> makeWindow(const char *which, const std::string &folder
     if (std::strcmp(which, "namesmith") == 0)
         return std::make_unique<namesmith::TForm1>(folder);
     if (std::strcmp(which, "label") == 0)
-        return std::make_unique<QLabel>(QStringLiteral("Charsmith by Velmar v.1.2.2"));
+        return std::make_unique<QLabel>(QStringLiteral("Charsmith by Velmar v." SMITH_VERSION));
     return std::make_unique<QWidget>();
 }
 

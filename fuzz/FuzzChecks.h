@@ -12,6 +12,6 @@ void checkTextInput(const std::uint8_t *data, std::size_t size);
 // Any bytes as a picture imported into a portrait and exported again.
 void checkPictureImportInput(const std::uint8_t *data, std::size_t size);
 
-// A folder of this process's own under the system's temporary folder, made at the first
-// call for `name` ("fuzz-game" makes ".../fuzz-game-<process>/"), ending with a separator.
+// A folder of this process's own under the system's temporary folder ("fuzz-game" makes
+// ".../fuzz-game-<process>/"), ending with a separator; deleted when the process ends.
 std::string scratchFolder(const std::string &name);

@@ -1,5 +1,7 @@
 #include "platform/FileLock.h"
 
+#include "platform/EnumTable.h"
+
 namespace platform {
 
 bool LockWholeFile(FileHandle file, Sharing sharing, bool writable, SystemError &error)
@@ -31,7 +33,7 @@ std::string NotRegularFileText(FileKind kind)
         "", "a folder", "a named pipe", "a socket", "a character device", "a block device", "a special file"};
     if (kind == FileKind::Regular)
         return {};
-    return std::string("It is ") + names[static_cast<int>(kind)] + ", not a regular file";
+    return std::string("It is ") + EntryFor<FileKind::Other>(names, kind) + ", not a regular file";
 }
 
 } // namespace platform

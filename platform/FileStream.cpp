@@ -1,5 +1,6 @@
 #include "platform/FileStream.h"
 
+#include "platform/EnumTable.h"
 #include "platform/Errors.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
@@ -98,7 +99,7 @@ std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin)
 {
     static constexpr SeekFrom from[] = {SeekFrom::Beginning, SeekFrom::Current, SeekFrom::End};
     SystemError error;
-    const std::int64_t result = systemIo().seek(FHandle, offset, from[static_cast<int>(origin)], error);
+    const std::int64_t result = systemIo().seek(FHandle, offset, EntryFor<TSeekOrigin::soEnd>(from, origin), error);
     if (result < 0)
         FLastError = error;
     return result;

@@ -13,8 +13,11 @@ install_missing_packages() {
     command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
     sudo=(sudo -n)
   fi
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+  # Another install under way holds the package manager's lock: wait for it, up to ten minutes.
+  local wait=(-o DPkg::Lock::Timeout=600)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" update -q </dev/null
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -q --no-install-recommends \
+    "${missing[@]}" </dev/null
 }
 
 # What building, testing and running the programs needs.
@@ -24,5 +27,7 @@ SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins 
 SMITH_X11_TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils xclip)
 # What cross-building for Windows and running the tests and the programs under Wine needs.
 SMITH_WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 googletest xvfb xauth xdotool netpbm)
+# What building the packages and checking them needs.
+SMITH_PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream nsis)
 # What building Qt for Windows from Debian's source package needs.
 SMITH_WINDOWS_QT_PACKAGES=(g++-mingw-w64-x86-64 dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools patch xz-utils)

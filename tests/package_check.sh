@@ -4,6 +4,7 @@
 #   package_check.sh PACKAGE.deb MAKE_DEMO_FOLDER
 set -uo pipefail
 deb=$(realpath "$1") make_demo_folder=$2
+version=$(dpkg-deb -f "$deb" Version)
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! sudo -n true 2>/dev/null; then
@@ -24,7 +25,7 @@ trap 'rm -rf "$work"; "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get re
   { cat "$work/apt.log"; echo "FAILED the package installs"; exit 1; }
 check "the package installs charsmith and namesmith on the path" [ "$(command -v charsmith)" = /usr/bin/charsmith ]
 check "... and namesmith" [ "$(command -v namesmith)" = /usr/bin/namesmith ]
-check "charsmith --version" [ "$(charsmith --version 2>/dev/null)" = "Charsmith 1.2.2" ]
+check "charsmith --version" [ "$(charsmith --version 2>/dev/null)" = "Charsmith $version" ]
 check "namesmith --help names the argument" grep -q 'GAME_FOLDER | GAME_FILE' <<<"$(namesmith --help 2>/dev/null)"
 check "the manual page is there" [ -e /usr/share/man/man1/charsmith.1.gz ]
 
@@ -45,7 +46,7 @@ done
 # Started on the folder itself, a program lists it: a click on its third entry (GAME1.GAM,
 # after PARTY/ALRIK.CHR and mirra.chr) opens that file.
 for program in charsmith namesmith; do
-  title=$([ "$program" = charsmith ] && echo 'Charsmith by Velmar v.1.2.2' || echo 'Namesmith by Velmar')
+  title=$([ "$program" = charsmith ] && echo "Charsmith by Velmar v.$version" || echo 'Namesmith by Velmar')
   "$program" "$1" >/dev/null 2>&1 & pid=$!
   window=
   for _ in $(seq 300); do window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1); [ -n "$window" ] && break; sleep 0.1; done

@@ -6,6 +6,7 @@
 #   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER
 set -uo pipefail
 installer=$1 helper=$2 demo=$3
+version=$(basename "$installer" | sed -n 's/^Charsmith-\(.*\)-win64\.exe$/\1/p')
 here=$(dirname "$(realpath "$0")")
 failed=0
 check() { # what, condition...
@@ -24,9 +25,9 @@ check "... with Qt's licences and the notice about it" [ -f "$installed/QT-NOTIC
 check "... and Start-menu entries for both" [ "$(menu_entries)" -ge 2 ]
 shot=$(mktemp --suffix .png)
 bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
-  "$demo" "$shot" | sed 's/^/(a Windows path) /' || failed=1
+  "$demo" "$shot" "$version" | sed 's/^/(a Windows path) /' || failed=1
 bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
-  "$demo" "$shot" "$demo" | sed 's/^/(a Unix path) /' || failed=1
+  "$demo" "$shot" "$version" "$demo" | sed 's/^/(a Unix path) /' || failed=1
 rm -f "$shot"
 wine "$target\\Uninstall.exe" /S "_?=$target" >/dev/null 2>&1
 wineserver -w 2>/dev/null

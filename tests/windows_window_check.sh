@@ -4,22 +4,22 @@
 # game file (Charsmith GAME1.GAM, Namesmith GAME2.GAM) opens it, and it is then held (a
 # second opener is refused). A screenshot of both windows after their clicks is written to
 # SCREENSHOT (PNG).
-#   windows_window_check.sh CHARSMITH.exe NAMESMITH.exe HELPER.exe DEMO_FOLDER SCREENSHOT [FOLDER_ARGUMENT]
+#   windows_window_check.sh CHARSMITH.exe NAMESMITH.exe HELPER.exe DEMO_FOLDER SCREENSHOT VERSION [FOLDER_ARGUMENT]
 # FOLDER_ARGUMENT is how the folder is named on the command line (default: its Windows path).
 set -uo pipefail
-charsmith=$1 namesmith=$2 helper=$3 demo=$4 screenshot=$5 folder_argument=${6:-}
+charsmith=$1 namesmith=$2 helper=$3 demo=$4 screenshot=$5 version=$6 folder_argument=${7:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/inner.sh" <<'INNER'
-charsmith=$1 namesmith=$2 helper=$3 demo=$4 folder_argument=${5:-$(winepath -w "$4")} fbdir=$6
+charsmith=$1 namesmith=$2 helper=$3 demo=$4 folder_argument=${5:-$(winepath -w "$4")} fbdir=$6 version=$7
 held() { wine "$helper" open "$(winepath -w "$1")" 2>/dev/null | grep -q 'in use by another program'; }
 wait_held() { for _ in $(seq 180); do held "$1" && return 0; sleep 1; done; return 1; }
 status=0
 x=0
 pids=()
 for program in charsmith namesmith; do
-  title=$([ "$program" = charsmith ] && echo 'Charsmith by Velmar v.1.2.2' || echo 'Namesmith by Velmar')
+  title=$([ "$program" = charsmith ] && echo "Charsmith by Velmar v.$version" || echo 'Namesmith by Velmar')
   # The list: PARTY\ALRIK.CHR, mirra.chr, GAME1.GAM, GAME2.GAM.
   entry=$([ "$program" = charsmith ] && echo 2 || echo 3)
   file=$demo/GAME$((entry - 1)).GAM
@@ -46,7 +46,7 @@ mkdir -p "$work/fb"
 wineserver -k 2>/dev/null
 wineserver -w 2>/dev/null
 xvfb-run -a -s "-screen 0 1280x720x24 -noreset -fbdir $work/fb" \
-  bash "$work/inner.sh" "$charsmith" "$namesmith" "$helper" "$demo" "$folder_argument" "$work/fb"
+  bash "$work/inner.sh" "$charsmith" "$namesmith" "$helper" "$demo" "$folder_argument" "$work/fb" "$version"
 status=$?
 [ -f "$work/fb/screen.xwd" ] && xwdtopnm <"$work/fb/screen.xwd" 2>/dev/null | pnmtopng >"$screenshot" 2>/dev/null
 exit $status

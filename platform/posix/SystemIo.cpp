@@ -1,6 +1,8 @@
 // The system calls of POSIX systems behind the platform layer's seam.
 #include "platform/SystemIo.h"
 
+#include "platform/EnumTable.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,7 +44,7 @@ SystemError SystemError::FromCode(int code)
 SystemError SystemError::Of(ErrorKind kind)
 {
     static constexpr int codes[] = {0, EPERM, ENOENT, ENOTDIR, EISDIR, EEXIST, EINTR, EWOULDBLOCK, ENOSPC, EIO};
-    return FromCode(codes[static_cast<int>(kind)]);
+    return FromCode(EntryFor<ErrorKind::DeviceError>(codes, kind));
 }
 
 std::string SystemError::Text() const
@@ -80,7 +82,8 @@ int openFlags(const OpenRequest &request)
         return O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     // Without waiting: a named pipe would block the open until a writer comes. Callers
     // keep only regular files, and on them O_NONBLOCK changes nothing.
-    return access[static_cast<int>(request.access)] | creation[static_cast<int>(request.creation)] | O_CLOEXEC |
+    return EntryFor<Access::ReadWrite>(access, request.access) |
+           EntryFor<Creation::CreateOrEmpty>(creation, request.creation) | O_CLOEXEC |
            O_NONBLOCK | O_NOCTTY | (request.noFollow ? O_NOFOLLOW : 0);
 }
 
@@ -114,7 +117,7 @@ FileHandle SystemIo::open(const std::string &path, const OpenRequest &request, S
 bool SystemIo::lockFile(FileHandle file, WholeFileLock lock, SystemError &error)
 {
     static constexpr int operations[] = {LOCK_SH | LOCK_NB, LOCK_EX | LOCK_NB, LOCK_UN};
-    return succeeded(::flock(fd(file), operations[static_cast<int>(lock)]), error);
+    return succeeded(::flock(fd(file), EntryFor<WholeFileLock::Unlock>(operations, lock)), error);
 }
 
 bool SystemIo::lockRecords(FileHandle file, bool forWriting, SystemError &error)
@@ -156,8 +159,7 @@ bool SystemIo::queryPath(const std::string &path, FileInfo &info, SystemError &e
 std::int64_t SystemIo::seek(FileHandle file, std::int64_t offset, SeekFrom from, SystemError &error)
 {
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END, SEEK_DATA, SEEK_HOLE};
-    static_assert(std::size(whence) == static_cast<std::size_t>(SeekFrom::Hole) + 1);
-    const off_t position = ::lseek(fd(file), offset, whence[static_cast<int>(from)]);
+    const off_t position = ::lseek(fd(file), offset, EntryFor<SeekFrom::Hole>(whence, from));
     // No data at or after the offset: the next data is at the end.
     if (position < 0 && errno == ENXIO && from == SeekFrom::Data)
         return reported<std::int64_t>(::lseek(fd(file), 0, SEEK_END), error);

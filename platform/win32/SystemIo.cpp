@@ -3,6 +3,7 @@
 // the lock calls have nothing left to do.
 #include "platform/SystemIo.h"
 
+#include "platform/EnumTable.h"
 #include "platform/win32/Wide.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ SystemError SystemError::Of(ErrorKind kind)
     static constexpr int codes[] = {
         ERROR_SUCCESS,     ERROR_GEN_FAILURE,       ERROR_FILE_NOT_FOUND,    ERROR_DIRECTORY, ERROR_ACCESS_DENIED,
         ERROR_FILE_EXISTS, ERROR_OPERATION_ABORTED, ERROR_SHARING_VIOLATION, ERROR_DISK_FULL, ERROR_IO_DEVICE};
-    return {codes[static_cast<int>(kind)], kind};
+    return {EntryFor<ErrorKind::DeviceError>(codes, kind), kind};
 }
 
 std::string SystemError::Text() const
@@ -101,13 +102,13 @@ DWORD shareModeFor(Sharing sharing)
 DWORD accessFor(Access access)
 {
     static constexpr DWORD rights[] = {GENERIC_READ, GENERIC_WRITE, GENERIC_READ | GENERIC_WRITE};
-    return rights[static_cast<int>(access)];
+    return EntryFor<Access::ReadWrite>(rights, access);
 }
 
 DWORD dispositionFor(Creation creation)
 {
     static constexpr DWORD dispositions[] = {OPEN_EXISTING, OPEN_ALWAYS, CREATE_NEW, CREATE_ALWAYS};
-    return dispositions[static_cast<int>(creation)];
+    return EntryFor<Creation::CreateOrEmpty>(dispositions, creation);
 }
 
 bool isFolder(const std::wstring &path)
@@ -273,7 +274,7 @@ std::int64_t SystemIo::seek(FileHandle file, std::int64_t offset, SeekFrom from,
     LARGE_INTEGER distance{};
     distance.QuadPart = offset;
     LARGE_INTEGER position{};
-    if (!succeeded(::SetFilePointerEx(handleOf(file), distance, &position, methods[static_cast<int>(from)]), error))
+    if (!succeeded(::SetFilePointerEx(handleOf(file), distance, &position, EntryFor<SeekFrom::End>(methods, from)), error))
         return -1;
     return position.QuadPart;
 }

@@ -43,7 +43,7 @@ TEST_F(CharsmithWindow, ListsCharacterFilesThenSavedGamesSubfoldersFirst)
     open();
     EXPECT_EQ(entries(files()), nativeEntries({"PARTY/B.CHR", "a.chr", "PARTY/N.GAM", "SAVES/S.GAM", "Z.GAM"}));
     EXPECT_FALSE(files().selectedEntry().has_value());
-    EXPECT_EQ(form->windowTitle(), "Charsmith by Velmar v.1.2.2");
+    EXPECT_EQ(form->windowTitle(), "Charsmith by Velmar v." SMITH_VERSION);
     EXPECT_EQ(form->size(), QSize(399, 398));
 }
 

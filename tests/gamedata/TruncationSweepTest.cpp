@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 using namespace gamedata;
@@ -54,35 +55,45 @@ struct Tally {
     int wrong = 0;
 };
 
-void sweep(const char *name, const Bytes &whole, bool saved, bool editor, Tally &tally)
+struct Case {
+    const char *name;
+    Bytes whole;
+    bool saved;
+    bool editor;
+};
+
+// The backup copy plays no part in what a save writes: the sweep saves with the journal alone.
+constexpr platform::SafetyNet JournalOnly = platform::SafetyNet::JournalOnly;
+
+void sweep(const Case &c, Tally &tally)
 {
     TempFolder folder;
     const NoFlushIo noFlush;
-    const std::string path = folder.path() + (saved ? "S.GAM" : "H.CHR");
-    for (std::size_t length = 0; length <= whole.size(); length += LengthStep) {
-        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+    const std::string path = folder.path() + (c.saved ? "S.GAM" : "H.CHR");
+    for (std::size_t length = 0; length <= c.whole.size(); length += LengthStep) {
+        const Bytes cut(c.whole.begin(), c.whole.begin() + static_cast<std::ptrdiff_t>(length));
         writeFileBytes(path, cut);
         {
             const std::unique_ptr<GameFile> file = OpenGameFile(path);
-            if (editor) {
+            if (c.editor) {
                 SlotArray slots{};
                 file->ReadCharacterSlots(slots);
-                file->WriteCharacterSlots(slots);
+                file->WriteCharacterSlots(slots, JournalOnly);
             } else {
                 // Unedited names written back as the renamer makes them: up to the zero, then zeros.
                 const std::vector<std::string> names = file->ReadPartyNames();
-                file->WritePartyNames(fieldsOfNames(*file, names));
+                file->WritePartyNames(fieldsOfNames(*file, names), JournalOnly);
             }
         }
         const Bytes after = readFileBytes(path);
-        const std::size_t expectedSize = sizeAfterSave(length, saved, editor);
+        const std::size_t expectedSize = sizeAfterSave(length, c.saved, c.editor);
         ++tally.lengths;
         tally.grown += after.size() > length ? 1 : 0;
         const bool kept = after.size() == expectedSize && std::equal(cut.begin(), cut.end(), after.begin()) &&
                           std::all_of(after.begin() + static_cast<std::ptrdiff_t>(length), after.end(),
                                       [](std::uint8_t b) { return b == 0; });
         if (!kept && ++tally.wrong <= 3)
-            ADD_FAILURE() << name << " cut at " << length << ": " << after.size() << " bytes after the save";
+            ADD_FAILURE() << c.name << " cut at " << length << ": " << after.size() << " bytes after the save";
     }
 }
 
@@ -92,27 +103,38 @@ Bytes savedGameOfSeven()
     return savedGame(100, SlotCount, 40);
 }
 
+const Case Cases[] = {
+    {"editor, 7-slot saved game", savedGameOfSeven(), true, true},
+    {"renamer, 7-name saved game", savedGameOfSeven(), true, false},
+    {"editor, character file", characterRecord(1, "HERO"), false, true},
+    {"renamer, character file", characterRecord(1, "HERO"), false, false},
+};
+
+class TruncationSweep : public ::testing::TestWithParam<Case> {};
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    std::string name;
+    for (const char ch : std::string(info.param.name))
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += ch;
+    return name;
+}
+
 } // namespace
 
-TEST(TruncationSweep, EveryLengthSavesBackUnchangedAndGrowsOnlyAsAllowed)
+INSTANTIATE_TEST_SUITE_P(, TruncationSweep, ::testing::ValuesIn(Cases), caseName);
+
+TEST_P(TruncationSweep, EveryLengthSavesBackUnchangedAndGrowsOnlyAsAllowed)
 {
-    struct Case {
-        const char *name;
-        Bytes whole;
-        bool saved;
-        bool editor;
-    };
-    const Case cases[] = {
-        {"editor, 7-slot saved game", savedGameOfSeven(), true, true},
-        {"renamer, 7-name saved game", savedGameOfSeven(), true, false},
-        {"editor, character file", characterRecord(1, "HERO"), false, true},
-        {"renamer, character file", characterRecord(1, "HERO"), false, false},
-    };
-    std::printf("\n%-30s %8s %6s %6s\n", "file cut at every length", "lengths", "grown", "wrong");
-    for (const Case &c : cases) {
-        Tally tally;
-        sweep(c.name, c.whole, c.saved, c.editor, tally);
-        std::printf("%-30s %8d %6d %6d\n", c.name, tally.lengths, tally.grown, tally.wrong);
-        EXPECT_EQ(tally.wrong, 0) << c.name;
-    }
+    Tally tally;
+    sweep(GetParam(), tally);
+    std::printf("\n%-30s %8s %6s %6s\n%-30s %8d %6d %6d\n", "file cut at every length", "lengths", "grown", "wrong",
+                GetParam().name, tally.lengths, tally.grown, tally.wrong);
+    EXPECT_EQ(tally.wrong, 0);
 }

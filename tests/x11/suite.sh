@@ -2,9 +2,10 @@
 # The real programs on a real X server, driven as a player drives them: xdotool moves the
 # mouse and presses keys through XTEST, so every event is what X11 delivers (Delete with
 # the text U+007F, a drag that is no click). Checks the titles and the game files' bytes.
-# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER
+# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER VERSION
 set -euo pipefail
-charsmith=$1 namesmith=$2 make_demo_folder=$3
+charsmith=$1 namesmith=$2 make_demo_folder=$3 version=$4
+caption="Charsmith by Velmar v.$version"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" # the programs are stopped, not closed
 work=$(mktemp -d)
 pids=()
@@ -96,8 +97,8 @@ wait_until 30 xdotool getdisplaygeometry || { fail "the X server answers"; exit 
 xset r off
 
 echo "Charsmith"
-start charsmith "Charsmith by Velmar v.1.2.2"
-expect "the title is the caption alone" titled "Charsmith by Velmar v.1.2.2"
+start charsmith "$caption"
+expect "the title is the caption alone" titled "$caption"
 
 # Files: PARTY/ALRIK.CHR, mirra.chr, GAME1.GAM, GAME2.GAM. Saved games: records from 64.
 drag_from_row_to_row 2 3
@@ -122,16 +123,16 @@ expect "Delete in a value edit: 255 becomes 55 on the disk, nothing else changes
 # takes the focus away; the title marks the unsaved edit meanwhile.
 click 60 "$(row_y 2)"
 expect "GAME1 opens again" holds GAME1.GAM
-expect "the title names the open file" titled "GAME1.GAM — Charsmith by Velmar v.1.2.2"
+expect "the title names the open file" titled "GAME1.GAM — $caption"
 click 456 102
 press_key End
 xdotool type --delay 30 100
-expect "... with a * once a value is edited" titled "GAME1.GAM* — Charsmith by Velmar v.1.2.2"
+expect "... with a * once a value is edited" titled "GAME1.GAM* — $caption"
 press_key Tab
 click 476 568
 expect "a value typed past the field's range is saved wrapped, as the edit shows it" \
   bytes_are GAME1.GAM $((64 + 52)) 1 3c
-expect "... and the title is the caption alone again" titled "Charsmith by Velmar v.1.2.2"
+expect "... and the title is the caption alone again" titled "$caption"
 
 # A name typed in Cyrillic and Latin: Ы takes two bytes in the game's encoding.
 click 60 "$(row_y 2)"
@@ -194,8 +195,8 @@ mkdir -p "$work/empty" "$work/home"
 cp "$charsmith" "$work/empty/"
 (cd "$work/empty" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" exec ./charsmith >"$work/first.log" 2>&1) &
 pids+=($!)
-wait_until 30 window_named "Charsmith by Velmar v.1.2.2" || { fail "charsmith starts on an empty folder"; exit 1; }
-window=$(window_named "Charsmith by Velmar v.1.2.2")
+wait_until 30 window_named "$caption" || { fail "charsmith starts on an empty folder"; exit 1; }
+window=$(window_named "$caption")
 xdotool windowfocus --sync "$window"
 press_key ctrl+o
 expect "Ctrl+O asks for the game folder" question_shown "Choose the game folder"
