@@ -10,13 +10,13 @@
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
 #include "gui/Question.h"
+#include "gui/Translation.h"
 #include "gui/TypingLimit.h"
 #include "gui/ValueEdit.h"
 #include "gui/WindowSetup.h"
 #include "session/WindowBinding.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +80,7 @@ TForm1::TForm1(std::string programFolder, QWidget *parent)
     gui::setUpMainWindow(*this, caption(), ClientSize);
     createControls();
     connectHandlers();
-    retranslate();
+    gui::followLanguage(*this, [this] { retranslate(); });
     gui::runGuarded([this] { FormCreate(); });
 }
 
@@ -161,13 +161,6 @@ void TForm1::retranslate()
     ButtonSaveAvatar->setText(tr("Сохранить"));
     ButtonLoadAvatar->setText(tr("Загрузить"));
     Button1->setText(tr("Сохранить файл"));
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
 }
 
 void TForm1::FormCreate()

@@ -64,9 +64,6 @@ public:
     // Lenient number reading: never fails, stops at the first character that is no digit.
     static std::int32_t ParseEditValue(const QString &text);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     // The window's caption: the program's name and version.
     static QString caption();

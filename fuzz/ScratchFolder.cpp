@@ -1,6 +1,6 @@
 #include "FuzzChecks.h"
 #include "platform/Paths.h"
-#include "platform/Processes.h"
+#include "platform/SystemIo.h"
 
 #include <filesystem>
 #include <list>
@@ -34,6 +34,6 @@ std::string scratchFolder(const std::string &name)
 {
     static std::list<OwnedFolder> folders;
     const OwnedFolder &folder = folders.emplace_back(std::filesystem::temp_directory_path() /
-                                                     (name + "-" + std::to_string(platform::CurrentProcessId())));
+                                                     (name + "-" + std::to_string(platform::systemIo().processId())));
     return platform::NameOf(folder.path()) + platform::PathDelim;
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
@@ -27,6 +28,7 @@ constexpr LanguageChoice LanguageTable[] = {{"en", "English"}, {"ru", "Русс�
     QT_TRANSLATE_NOOP("Messages", "Cannot read file"),
     QT_TRANSLATE_NOOP("Messages", "Cannot write file"),
     QT_TRANSLATE_NOOP("Messages", "Cannot create folder"),
+    QT_TRANSLATE_NOOP("Messages", "Cannot read folder"),
     QT_TRANSLATE_NOOP("Messages", "The file is in use by another program"),
     QT_TRANSLATE_NOOP("Messages", "The file is open in this program as the game file being edited"),
     QT_TRANSLATE_NOOP("Messages", "It is a folder"),
@@ -124,6 +126,26 @@ void load(const QString &file)
     }
 }
 
+// Runs its action on each QEvent::LanguageChange of the widget it watches.
+class LanguageFollower : public QObject {
+public:
+    LanguageFollower(QWidget &window, std::function<void()> action) : QObject(&window), m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::LanguageChange)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 // One piece of a message: its numbers stand as %1, %2 while its translation is looked up.
 QString localizedPiece(const QString &piece)
 {
@@ -208,6 +230,12 @@ void rememberLanguage(const QString &code)
 {
     QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
     settings.setValue(QLatin1String(LanguageKey), code);
+}
+
+void followLanguage(QWidget &window, std::function<void()> retranslate)
+{
+    retranslate();
+    new LanguageFollower(window, std::move(retranslate));
 }
 
 void addLanguageActions(QWidget &list)

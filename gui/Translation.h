@@ -7,6 +7,7 @@
 // without one stays as it is.
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -32,6 +33,9 @@ QString currentLanguage();
 // The language chosen last, remembered per user as the game folder is.
 std::optional<QString> rememberedLanguage();
 void rememberLanguage(const QString &code);
+
+// Runs `retranslate` now, and again whenever `window` hears that the language changed.
+void followLanguage(QWidget &window, std::function<void()> retranslate);
 
 // Offers every language in `list`'s context menu; a choice is loaded and remembered.
 void addLanguageActions(QWidget &list);

@@ -5,12 +5,12 @@
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/Geometry.h"
+#include "gui/Translation.h"
 #include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
 #include "namesmith/Form1Layout.h"
 #include "session/WindowBinding.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,7 +32,7 @@ TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FS
     Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
     for (QLineEdit *edit : NameEdits)
         Binding->watch(*edit);
-    retranslate();
+    gui::followLanguage(*this, [this] { retranslate(); });
     gui::runGuarded([this] { FormCreate(); });
 }
 
@@ -68,13 +68,6 @@ void TForm1::retranslate()
             NameEdits[i]->setPlaceholderText(tr("no character here"));
     }
     Button1->setText(tr("Save File"));
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
 }
 
 void TForm1::FormCreate()

@@ -37,9 +37,6 @@ public:
     void ListBoxFilesClick();
     void Button1Click();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     // The window's caption: the program's name.
     static QString caption();

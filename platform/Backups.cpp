@@ -108,11 +108,15 @@ void makeFolder(const std::string &folder)
     throw EBackupFailed("Cannot create folder \"" + folder + "\". " + error.Text());
 }
 
-// The copies of a file, oldest first, with their ages.
-std::vector<std::pair<Age, std::string>> copiesOf(const Names &names)
+// The copies of a file, oldest first, with their ages; nothing when the folder cannot be read.
+std::optional<std::vector<std::pair<Age, std::string>>> copiesOf(const Names &names)
 {
+    const std::optional<std::vector<TSearchRec>> entries =
+        FindEntriesIfReadable(names.folder + names.fileName + ".*" + Extension, faHidden, false);
+    if (!entries)
+        return std::nullopt;
     std::vector<std::pair<Age, std::string>> copies;
-    for (const TSearchRec &entry : FindEntries(names.folder + names.fileName + ".*" + Extension, faHidden, false)) {
+    for (const TSearchRec &entry : *entries) {
         const std::optional<Age> age = ageOf(entry.Name, names.fileName);
         if ((entry.Attr & faDirectory) == 0 && age)
             copies.emplace_back(*age, names.folder + entry.Name);
@@ -198,7 +202,7 @@ void BackupCopy::Discard() const
 std::vector<std::string> BackupCopies(const std::string &path)
 {
     std::vector<std::string> paths;
-    for (auto &copy : copiesOf(namesFor(path)))
+    for (auto &copy : copiesOf(namesFor(path)).value_or(std::vector<std::pair<Age, std::string>>()))
         paths.push_back(std::move(copy.second));
     return paths;
 }
@@ -209,8 +213,11 @@ BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
     makeFolder(names.folder);
     RemoveDeadTemporaries(names.folder, names.fileName + ".*" + Extension + ".*-*.tmp",
                           [&](const std::string &finalName) { return ageOf(finalName, names.fileName).has_value(); });
-    const std::vector<std::pair<Age, std::string>> copies = copiesOf(names);
-    const std::string copy = newCopyPath(names, copies);
+    // Without the older copies the new one could not be numbered above them.
+    const std::optional<std::vector<std::pair<Age, std::string>>> copies = copiesOf(names);
+    if (!copies)
+        throw EBackupFailed("Cannot read folder \"" + names.folder + "\"");
+    const std::string copy = newCopyPath(names, *copies);
 
     std::string tempPath;
     SystemError error;
@@ -233,7 +240,7 @@ BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
         throw EBackupFailed(EWriteError(copy, failure).Message());
     }
     std::vector<std::string> older;
-    for (const auto &[age, olderPath] : copies)
+    for (const auto &[age, olderPath] : *copies)
         older.push_back(olderPath);
     return BackupCopy(copy, std::move(older));
 }

@@ -31,22 +31,23 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
     OpenRequest request;
     request.noFollow = true;
     SystemError error;
-    const FileHandle handle = systemIo().open(path, request, error);
-    if (handle == NoHandle && error.Is(ErrorKind::NotFound))
-        return false;
-    if (handle == NoHandle)
-        throw EFOpenError(ExpandFileName(path), RefusalText(error));
-    THandleStream stream(handle);
     std::string failure;
-    if (!systemIo().queryFile(handle, info, error))
-        failure = error.Text();
-    else if (info.Kind == FileKind::Regular && info.State.Size <= limit) {
-        bytes.assign(static_cast<std::size_t>(info.State.Size), 0);
-        const auto count = static_cast<std::int32_t>(bytes.size());
-        if (stream.Read(bytes.data(), count) != count)
-            failure = stream.FailureText();
+    {
+        const OwnedHandle handle(systemIo().open(path, request, error));
+        if (!handle.isOpen() && error.Is(ErrorKind::NotFound))
+            return false;
+        if (!handle.isOpen())
+            throw EFOpenError(ExpandFileName(path), RefusalText(error));
+        THandleStream stream(handle.handle());
+        if (!systemIo().queryFile(handle.handle(), info, error))
+            failure = error.Text();
+        else if (info.Kind == FileKind::Regular && info.State.Size <= limit) {
+            bytes.assign(static_cast<std::size_t>(info.State.Size), 0);
+            const auto count = static_cast<std::int32_t>(bytes.size());
+            if (stream.Read(bytes.data(), count) != count)
+                failure = stream.FailureText();
+        }
     }
-    systemIo().close(handle, error);
     if (!failure.empty())
         throw EReadError(ExpandFileName(path), failure);
     return true;

@@ -4,18 +4,20 @@
 
 namespace platform {
 
-bool LockWholeFile(FileHandle file, Sharing sharing, bool writable, SystemError &error)
+OwnedHandle OpenRegularFile(const std::string &path, const OpenRequest &request, FileInfo &info, SystemError &error,
+                            std::string &refusal)
 {
-    if (sharing == Sharing::Everyone)
-        return true;
-    const bool exclusive = sharing != Sharing::Readers;
-    if (!systemIo().lockFile(file, exclusive ? WholeFileLock::Exclusive : WholeFileLock::Shared, error))
-        return false;
-    if (systemIo().lockRecords(file, exclusive && writable, error))
-        return true;
-    SystemError ignored;
-    systemIo().lockFile(file, WholeFileLock::Unlock, ignored);
-    return false;
+    OwnedHandle file(systemIo().open(path, request, error));
+    if (!file.isOpen()) {
+        refusal = RefusalText(error);
+        return file;
+    }
+    refusal = systemIo().queryFile(file.handle(), info, error) ? NotRegularFileText(info.Kind) : error.Text();
+    if (refusal.empty() && !systemIo().lock(file.handle(), request.sharing, request.access != Access::Read, error))
+        refusal = RefusalText(error);
+    if (!refusal.empty())
+        return OwnedHandle(); // the file is closed on the way out
+    return file;
 }
 
 std::string RefusalText(const SystemError &error)

@@ -1,19 +1,18 @@
 #pragma once
-// Keeping other openers out of a file. On POSIX: a whole-file flock, which the other
-// program of the pair takes, and beside it a whole-file open-file-description lock, which
-// programs that lock with fcntl or lockf see and which keeps theirs from us. On Windows
-// the open's share mode keeps them out, and both locks are granted at once.
+// Opening a regular file with other openers kept out (SystemIo::lock), and what the
+// programs say when that is refused.
+#include "platform/OwnedHandle.h"
 #include "platform/SystemIo.h"
 
 #include <string>
 
 namespace platform {
 
-// Takes the locks that `sharing` asks for on `file` (none for Everyone), without
-// waiting. An exclusive lock on a handle that cannot write is a read lock towards fcntl
-// lockers (the system allows no write lock there). False with `error` set when the system
-// refuses; InUse when another opener holds a lock that excludes ours.
-bool LockWholeFile(FileHandle file, Sharing sharing, bool writable, SystemError &error);
+// Opens `path` as `request` asks, keeps it only when it is a regular file (told in `info`),
+// and takes the locks its sharing asks for. On a refusal the handle is closed and none is
+// returned, with `error` the system's error and `refusal` what the programs say of it.
+OwnedHandle OpenRegularFile(const std::string &path, const OpenRequest &request, FileInfo &info, SystemError &error,
+                            std::string &refusal);
 
 // Why a file could not be opened or locked, as the programs say it: "The file is in use
 // by another program" for InUse, what the path is for IsFolder, else the system's text.

@@ -182,40 +182,21 @@ OpenRequest requestFor(std::uint16_t mode)
     throw EFOpenError(fullPath, reason);
 }
 
-// Why the file open as `file` may not be used as a stream: empty when it may.
-std::string refusalOf(FileHandle file, const OpenRequest &request)
-{
-    FileInfo info;
-    SystemError error;
-    if (!systemIo().queryFile(file, info, error))
-        return error.Text();
-    const std::string notRegular = NotRegularFileText(info.Kind);
-    if (!notRegular.empty())
-        return notRegular;
-    if (!LockWholeFile(file, request.sharing, request.access != Access::Read, error))
-        return RefusalText(error);
-    return {};
-}
-
 } // namespace
 
 TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
     : THandleStream(NoHandle), FFullPath(ExpandFileName(FileName))
 {
-    const OpenRequest request = requestFor(Mode);
+    FileInfo info;
     SystemError error;
-    const FileHandle file = systemIo().open(FileName, request, error);
-    if (file == NoHandle)
-        raiseOpenFailure(Mode, FFullPath, RefusalText(error));
-    std::string refusal = refusalOf(file, request);
-    // A created file is emptied only once the lock is held, so a file in use stays whole.
-    if (refusal.empty() && Mode == fmCreate && !systemIo().resize(file, 0, error))
-        refusal = error.Text();
-    if (!refusal.empty()) {
-        systemIo().close(file, error);
+    std::string refusal;
+    OwnedHandle file = OpenRegularFile(FileName, requestFor(Mode), info, error, refusal);
+    if (!file.isOpen())
         raiseOpenFailure(Mode, FFullPath, refusal);
-    }
-    FHandle = file;
+    // A created file is emptied only once the lock is held, so a file in use stays whole.
+    if (Mode == fmCreate && !systemIo().resize(file.handle(), 0, error))
+        raiseOpenFailure(Mode, FFullPath, error.Text());
+    FHandle = file.release();
 }
 
 TFileStream::~TFileStream()

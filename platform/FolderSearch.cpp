@@ -2,7 +2,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/Paths.h"
-#include "platform/SystemServices.h"
+#include "platform/SystemIo.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -81,15 +81,21 @@ bool MatchesMask(const std::string &name, const std::string &mask)
 
 std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, bool withReadOnly)
 {
+    return FindEntriesIfReadable(pattern, attributes, withReadOnly).value_or(std::vector<TSearchRec>());
+}
+
+std::optional<std::vector<TSearchRec>> FindEntriesIfReadable(const std::string &pattern, int attributes,
+                                                             bool withReadOnly)
+{
     const std::size_t split = pattern.rfind(PathDelim);
     const std::string folder = split == std::string::npos ? "" : pattern.substr(0, split + 1);
     const std::string mask = pattern.substr(folder.size());
     const int special = faHidden | faSysFile | faDirectory;
 
-    std::optional<std::vector<TSearchRec>> entries = ListFolder(folder, mask, withReadOnly);
-    std::vector<TSearchRec> found;
+    std::optional<std::vector<TSearchRec>> entries = systemIo().listFolder(folder, mask, withReadOnly);
     if (!entries)
-        return found;
+        return std::nullopt;
+    std::vector<TSearchRec> found;
     for (TSearchRec &entry : *entries)
         if ((entry.Attr & special & ~attributes) == 0)
             found.push_back(std::move(entry));

@@ -1,5 +1,6 @@
 #pragma once
 // Searching one folder for entries that match a wildcard pattern.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct TSearchRec {
 // entry only where the listing does not say (links, some file systems) or, with
 // `withReadOnly`, for the read-only attribute, which only it knows.
 std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, bool withReadOnly = true);
+// As FindEntries, but nothing when the folder cannot be read (FindEntries finds no entry then).
+std::optional<std::vector<TSearchRec>> FindEntriesIfReadable(const std::string &pattern, int attributes,
+                                                             bool withReadOnly = true);
 
 // Whether `name` matches the wildcard `mask`, letters without regard to case.
 bool MatchesMask(const std::string &name, const std::string &mask);

@@ -22,25 +22,15 @@ struct Target {
 Target lockExisting(const std::string &fullPath)
 {
     const OpenRequest request{Access::Read, Creation::OpenExisting, Sharing::NobodyButOurRename};
-    SystemError error;
-    const FileHandle handle = systemIo().open(fullPath, request, error);
-    if (handle == NoHandle) {
-        if (error.Is(ErrorKind::NotFound))
-            return {};
-        throw EFCreateError(fullPath, RefusalText(error));
-    }
     FileInfo info;
+    SystemError error;
     std::string refusal;
-    if (!systemIo().queryFile(handle, info, error))
-        refusal = error.Text();
-    else if (refusal = NotRegularFileText(info.Kind); refusal.empty())
-        if (!LockWholeFile(handle, request.sharing, false, error))
-            refusal = RefusalText(error);
-    if (!refusal.empty()) {
-        systemIo().close(handle, error);
+    OwnedHandle handle = OpenRegularFile(fullPath, request, info, error, refusal);
+    if (!handle.isOpen() && error.Is(ErrorKind::NotFound))
+        return {};
+    if (!handle.isOpen())
         throw EFCreateError(fullPath, refusal);
-    }
-    return {handle, info.Permissions};
+    return {handle.release(), info.Permissions};
 }
 
 // Deletes what an export to `fullPath` that died before its rename left beside it.

@@ -1,16 +1,20 @@
 #pragma once
-// The system calls made on files the programs open, in the platform layer's own types:
+// The system calls made on files the programs open, on folders and on processes, in the
+// platform layer's own types:
 // one implementation per system (posix/, win32/), chosen when the programs are built.
 // Tests put an implementation in place that fails chosen calls, to see how every caller
 // handles each refusal.
 //
 // Every call reports a refusal the same way: false, NoHandle or -1, with what the system
 // said in `error`. Sizes and offsets are 64 bits on every system.
+#include "platform/FolderSearch.h"
 #include "platform/SystemError.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -71,18 +75,17 @@ struct OpenRequest {
 // keeps no holes has data everywhere.
 enum class SeekFrom { Beginning, Current, End, Data, Hole };
 
-// The lock the two programs take on a whole file (flock on POSIX).
-enum class WholeFileLock { Shared, Exclusive, Unlock };
-
 class SystemIo {
 public:
     virtual ~SystemIo() = default;
     virtual FileHandle open(const std::string &path, const OpenRequest &request, SystemError &error);
-    // Takes or drops the whole-file lock, without waiting: InUse when another holds one.
-    virtual bool lockFile(FileHandle file, WholeFileLock lock, SystemError &error);
-    // The record lock over the whole file that programs locking with fcntl or lockf
-    // see, for writing or for reading, without waiting: InUse when theirs excludes it.
-    virtual bool lockRecords(FileHandle file, bool forWriting, SystemError &error);
+    // Keeps other openers out as `sharing` asks (nothing to do for Everyone), without
+    // waiting: InUse when another opener's lock excludes ours. On POSIX a whole-file flock,
+    // which the other program of the pair takes, and beside it an open-file-description
+    // record lock, which programs locking with fcntl or lockf see (an exclusive lock on a
+    // handle that cannot write is a read lock towards them). On Windows the open's share
+    // mode has done it all: no call is made (see LocksAfterOpen).
+    virtual bool lock(FileHandle file, Sharing sharing, bool writable, SystemError &error);
     // The handle is gone even when the system reports an error.
     virtual bool close(FileHandle file, SystemError &error);
     virtual bool queryFile(FileHandle file, FileInfo &info, SystemError &error);
@@ -102,7 +105,8 @@ public:
     virtual bool reserve(FileHandle file, std::int64_t offset, std::int64_t length, SystemError &error);
     // Cuts the file, or grows it with zero bytes, to `length`.
     virtual bool resize(FileHandle file, std::int64_t length, SystemError &error);
-    // Sets the POSIX permission bits; Windows has none to set and succeeds.
+    // Sets the POSIX permission bits; Windows has none to set and succeeds without a call
+    // (see HasPermissionBits).
     virtual bool setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error);
     virtual bool makeFolder(const std::string &path, SystemError &error);
     // Renames `from` to `to`, replacing a file of that name in one step. `heldTarget` is
@@ -115,7 +119,22 @@ public:
     virtual std::int64_t userId();
     // The clock: seconds since 1970, UTC.
     virtual std::int64_t secondsNow();
+    // The entries of `folder` ("" for the current one) whose names match `mask` and that
+    // are regular files or folders (or links to one), with their attributes, in the system's
+    // order; nothing when the folder cannot be read. "." and ".." are left out. With
+    // `withReadOnly`, the read-only attribute is looked up where the listing does not tell it.
+    virtual std::optional<std::vector<TSearchRec>> listFolder(const std::string &folder, const std::string &mask,
+                                                              bool withReadOnly);
+    // The number of the running process; whether a process with a number runs now (or may:
+    // one we may not see counts).
+    virtual long processId();
+    virtual bool processRuns(long pid);
 };
+
+// Whether the system locks a file by calls of its own after the open (POSIX), rather than
+// by the open's share mode (Windows); whether its files have permission bits to set.
+bool LocksAfterOpen();
+bool HasPermissionBits();
 
 // The implementation in use; the real system calls unless a test replaced it.
 SystemIo &systemIo();

@@ -1,7 +1,7 @@
 #include "platform/TemporaryFiles.h"
 
 #include "platform/FolderSearch.h"
-#include "platform/Processes.h"
+#include "platform/SystemIo.h"
 
 namespace platform {
 
@@ -41,7 +41,7 @@ long writerOf(const std::string &name, std::string &finalName)
 FileHandle CreateBeside(const std::string &fullPath, std::string &tempPath, SystemError &error)
 {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-        tempPath = besideName(fullPath, CurrentProcessId(), attempt);
+        tempPath = besideName(fullPath, systemIo().processId(), attempt);
         const FileHandle handle =
             systemIo().open(tempPath, {Access::ReadWrite, Creation::CreateNew, Sharing::Everyone}, error);
         if (handle != NoHandle || !error.Is(ErrorKind::AlreadyExists))
@@ -57,7 +57,7 @@ void RemoveDeadTemporaries(const std::string &folder, const std::string &mask,
         std::string finalName;
         const long pid = (entry.Attr & faDirectory) == 0 ? writerOf(entry.Name, finalName) : 0;
         SystemError ignored;
-        if (pid > 0 && belongs(finalName) && (pid == CurrentProcessId() || !ProcessRuns(pid)))
+        if (pid > 0 && belongs(finalName) && (pid == systemIo().processId() || !systemIo().processRuns(pid)))
             systemIo().remove(folder + entry.Name, ignored);
     }
 }

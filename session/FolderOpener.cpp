@@ -48,7 +48,7 @@ FolderOpener::FolderOpener(QWidget &window, gui::FileListBox &files, std::functi
     connect(m_action, &QAction::triggered, this, gui::guarded([this] { askForFolder(); }));
     files.addAction(m_action);
     gui::addLanguageActions(files);
-    retranslate();
+    gui::followLanguage(window, [this] { retranslate(); });
     files.setContextMenuPolicy(Qt::ActionsContextMenu);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
@@ -93,8 +93,6 @@ void FolderOpener::retranslate()
 
 bool FolderOpener::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::LanguageChange)
-        retranslate();
     if (watched != &m_window || (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop))
         return false;
     auto *drop = static_cast<QDropEvent *>(event);

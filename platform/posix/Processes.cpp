@@ -1,4 +1,5 @@
-#include "platform/Processes.h"
+// The process calls of the seam.
+#include "platform/SystemIo.h"
 
 #include <cerrno>
 #include <csignal>
@@ -6,12 +7,12 @@
 
 namespace platform {
 
-long CurrentProcessId()
+long SystemIo::processId()
 {
     return static_cast<long>(::getpid());
 }
 
-bool ProcessRuns(long pid)
+bool SystemIo::processRuns(long pid)
 {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }

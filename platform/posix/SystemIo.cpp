@@ -114,22 +114,32 @@ FileHandle SystemIo::open(const std::string &path, const OpenRequest &request, S
     return reported<FileHandle>(::open(path.c_str(), openFlags(request), request.ownerOnly ? 0600 : 0666), error);
 }
 
-bool SystemIo::lockFile(FileHandle file, WholeFileLock lock, SystemError &error)
+bool LocksAfterOpen()
 {
-    static constexpr int operations[] = {LOCK_SH | LOCK_NB, LOCK_EX | LOCK_NB, LOCK_UN};
-    return succeeded(::flock(fd(file), EntryFor<WholeFileLock::Unlock>(operations, lock)), error);
+    return true;
 }
 
-bool SystemIo::lockRecords(FileHandle file, bool forWriting, SystemError &error)
+bool HasPermissionBits()
 {
+    return true;
+}
+
+bool SystemIo::lock(FileHandle file, Sharing sharing, bool writable, SystemError &error)
+{
+    if (sharing == Sharing::Everyone)
+        return true;
+    const bool exclusive = sharing != Sharing::Readers;
+    if (!succeeded(::flock(fd(file), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB), error))
+        return false;
     struct ::flock range {};
-    range.l_type = forWriting ? F_WRLCK : F_RDLCK;
+    range.l_type = exclusive && writable ? F_WRLCK : F_RDLCK;
     range.l_whence = SEEK_SET; // from 0 to the end, however far the file grows
     if (::fcntl(fd(file), F_OFD_SETLK, &range) == 0)
         return true;
     error = SystemError::FromCode(errno);
     if (errno == EAGAIN || errno == EACCES)
         error.Kind = ErrorKind::InUse;
+    ::flock(fd(file), LOCK_UN);
     return false;
 }
 

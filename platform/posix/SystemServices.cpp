@@ -1,6 +1,8 @@
 // The services of POSIX systems the platform layer builds on.
 #include "platform/SystemServices.h"
 
+#include "platform/SystemIo.h"
+
 #include "platform/CommandLine.h"
 
 #include <cerrno>
@@ -66,7 +68,7 @@ std::optional<int> attributesOf(const std::string &folder, const dirent &entry, 
 
 } // namespace
 
-std::optional<std::vector<TSearchRec>> ListFolder(const std::string &folder, const std::string &mask, bool withReadOnly)
+std::optional<std::vector<TSearchRec>> SystemIo::listFolder(const std::string &folder, const std::string &mask, bool withReadOnly)
 {
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
     if (!dir)

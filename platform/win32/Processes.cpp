@@ -1,15 +1,16 @@
-#include "platform/Processes.h"
+// The process calls of the seam.
+#include "platform/SystemIo.h"
 
 #include <windows.h>
 
 namespace platform {
 
-long CurrentProcessId()
+long SystemIo::processId()
 {
     return static_cast<long>(::GetCurrentProcessId());
 }
 
-bool ProcessRuns(long pid)
+bool SystemIo::processRuns(long pid)
 {
     const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
     if (process == nullptr)

@@ -227,12 +227,18 @@ FileHandle SystemIo::open(const std::string &path, const OpenRequest &request, S
     return reinterpret_cast<FileHandle>(file);
 }
 
-bool SystemIo::lockFile(FileHandle, WholeFileLock, SystemError &)
+bool LocksAfterOpen()
 {
-    return true;
+    return false;
 }
 
-bool SystemIo::lockRecords(FileHandle, bool, SystemError &)
+bool HasPermissionBits()
+{
+    return false;
+}
+
+// The open's share mode keeps the other openers out.
+bool SystemIo::lock(FileHandle, Sharing, bool, SystemError &)
 {
     return true;
 }

@@ -1,6 +1,8 @@
 // The services of Windows the platform layer builds on.
 #include "platform/SystemServices.h"
 
+#include "platform/SystemIo.h"
+
 #include "platform/CommandLine.h"
 
 #include "platform/win32/Wide.h"
@@ -60,7 +62,7 @@ bool WriteStandardOutput(const char *data, std::size_t size)
     return true;
 }
 
-std::optional<std::vector<TSearchRec>> ListFolder(const std::string &folder, const std::string &mask,
+std::optional<std::vector<TSearchRec>> SystemIo::listFolder(const std::string &folder, const std::string &mask,
                                                   bool /*withReadOnly: the listing always tells it*/)
 {
     // The attribute bits the programs know are Windows' own: read-only, hidden, system,

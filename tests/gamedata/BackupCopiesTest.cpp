@@ -3,6 +3,7 @@
 #include "GameFixtures.h"
 #include "ScriptedIo.h"
 #include "gamedata/GameFile.h"
+#include "gamedata/GameFolder.h"
 #include "gamedata/SaveJournal.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -113,4 +114,29 @@ TEST_F(BackupCopies, AFolderWithoutWriteRightsAsksOnceAndSavesInPlace)
     ASSERT_EQ(saved.size(), held.size());
     EXPECT_EQ(saved[100 + 60], 7);
     EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"S.GAM"});
+}
+
+// A backups folder that cannot be listed gives no copy: a copy numbered without the older
+// ones could pass for the oldest and be pruned first. The player is asked, as for any copy
+// that cannot be made; the copies there stay as they were.
+TEST_F(BackupCopies, AFolderThatCannotBeListedGetsNoCopyAndTheSaveAsks)
+{
+    const int original = readFileBytes(path)[100 + 60];
+    saveMarked(1);
+    const Bytes before = readFileBytes(path);
+    ScriptedIo io;
+    io.refuseListing = [&](const std::string &listed) { return listed == backups; };
+    try {
+        saveMarked(2);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::EBackupFailed &error) {
+        EXPECT_EQ(error.Message(), "No backup copy could be made (Cannot read folder \"" + backups + "\")");
+    }
+    EXPECT_EQ(readFileBytes(path), before);
+    EXPECT_EQ(saveMarked(2, platform::SafetyNet::JournalOnly)[100 + 60], 2);
+    io.refuseListing = nullptr;
+    EXPECT_EQ(marksOfCopies(), std::vector<int>{original}); // the first save's copy alone
+    EXPECT_EQ(ListGameFiles(folder.path()), std::vector<std::string>{"S.GAM"});
+    io.refuseListing = [](const std::string &) { return true; };
+    EXPECT_TRUE(ListGameFiles(folder.path()).empty()); // an unreadable game folder lists nothing
 }

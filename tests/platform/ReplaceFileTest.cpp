@@ -2,7 +2,7 @@
 #include "TempFolder.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
-#include "platform/Processes.h"
+#include "platform/SystemIo.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,9 @@ TEST(ReplaceFile, DeletesWhatADeadExportLeftBesideAndNothingElse)
 {
     TempFolder folder;
     const std::string path = folder.write("P.BMP", Bytes(10, 1));
-    const std::string ours = std::to_string(CurrentProcessId());
-    ASSERT_TRUE(ProcessRuns(CurrentProcessId()));
-    ASSERT_FALSE(ProcessRuns(999999996)); // beyond every process number the systems give
+    const std::string ours = std::to_string(systemIo().processId());
+    ASSERT_TRUE(systemIo().processRuns(systemIo().processId()));
+    ASSERT_FALSE(systemIo().processRuns(999999996)); // beyond every process number the systems give
     const std::vector<std::string> beside{"P.BMP.999999996-0.tmp", "P.BMP." + ours + "-3.tmp", "P.BMP.x-1.tmp",
                                           "Q.BMP.999999996-0.tmp"};
     for (const std::string &name : beside)

@@ -33,14 +33,11 @@ FileHandle CallFailingIo::open(const std::string &path, const platform::OpenRequ
     return fails("open", error) ? platform::NoHandle : SystemIo::open(path, request, error);
 }
 
-bool CallFailingIo::lockFile(FileHandle file, platform::WholeFileLock lock, SystemError &error)
+bool CallFailingIo::lock(FileHandle file, platform::Sharing sharing, bool writable, SystemError &error)
 {
-    return !fails("flock", error) && SystemIo::lockFile(file, lock, error);
-}
-
-bool CallFailingIo::lockRecords(FileHandle file, bool forWriting, SystemError &error)
-{
-    return !fails("fcntl", error) && SystemIo::lockRecords(file, forWriting, error);
+    if (!platform::LocksAfterOpen() || sharing == platform::Sharing::Everyone)
+        return SystemIo::lock(file, sharing, writable, error);
+    return !fails("lock", error) && SystemIo::lock(file, sharing, writable, error);
 }
 
 bool CallFailingIo::close(FileHandle file, SystemError &error)
@@ -107,6 +104,8 @@ bool CallFailingIo::resize(FileHandle file, std::int64_t length, SystemError &er
 
 bool CallFailingIo::setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error)
 {
+    if (!platform::HasPermissionBits())
+        return SystemIo::setPermissions(file, permissions, error);
     return !fails("fchmod", error) && SystemIo::setPermissions(file, permissions, error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// System calls that fail one at a time: every call through the seam is counted, and
+// System calls that fail one at a time: every call through the seam that makes a system call
+// (no lock and no permission change where the system has none) is counted, and
 // call number `failAt` (from 1) fails once with `error`. With failAt 0 nothing fails,
 // which counts the calls a scenario makes. From call number `dieAt` on (0: never), the
 // process is as good as dead: no call has any effect any more (each fails with a device
@@ -24,8 +25,7 @@ public:
     using FileHandle = platform::FileHandle;
     using SystemError = platform::SystemError;
     FileHandle open(const std::string &path, const platform::OpenRequest &request, SystemError &error) override;
-    bool lockFile(FileHandle file, platform::WholeFileLock lock, SystemError &error) override;
-    bool lockRecords(FileHandle file, bool forWriting, SystemError &error) override;
+    bool lock(FileHandle file, platform::Sharing sharing, bool writable, SystemError &error) override;
     bool close(FileHandle file, SystemError &error) override;
     bool queryFile(FileHandle file, platform::FileInfo &info, SystemError &error) override;
     bool queryPath(const std::string &path, platform::FileInfo &info, SystemError &error) override;

@@ -52,3 +52,11 @@ std::int64_t ScriptedIo::secondsNow()
 {
     return clock != 0 ? clock : SystemIo::secondsNow();
 }
+
+std::optional<std::vector<platform::TSearchRec>> ScriptedIo::listFolder(const std::string &folder,
+                                                                        const std::string &mask, bool withReadOnly)
+{
+    if (refuseListing && refuseListing(folder))
+        return std::nullopt;
+    return SystemIo::listFolder(folder, mask, withReadOnly);
+}
