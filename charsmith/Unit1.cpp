@@ -64,12 +64,6 @@ void describe(QWidget &widget, const QString &text)
     widget.setAccessibleName(text);
 }
 
-// A dialog's path as the platform layer takes it: UTF-8, with the system's separators.
-std::string fileSystemName(const QString &path)
-{
-    return QDir::toNativeSeparators(path).toStdString();
-}
-
 } // namespace
 
 TForm1::TForm1(std::string programFolder, QWidget *parent)
@@ -356,7 +350,7 @@ std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) cons
 {
     if (Avatar.Empty() || !dialog.Execute())
         return std::nullopt;
-    const std::string path = fileSystemName(dialog.FileName);
+    const std::string path = gui::fileSystemName(dialog.FileName);
     if (currentFile() && currentFile()->IsFile(path)) {
         if (dialog.kind() == gui::FileDialog::Kind::Save)
             throw platform::EFCreateError(platform::ExpandFileName(path), OpenHereText);

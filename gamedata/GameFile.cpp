@@ -90,8 +90,7 @@ std::string GameFile::otherNamesJournal()
     platform::FileInfo file;
     if (!m_stream.QueryInfo(file) || file.Links < 2)
         return {};
-    const std::size_t split = m_journalPath.rfind(platform::PathDelim);
-    const std::string folder = m_journalPath.substr(0, split + 1);
+    const std::string folder = platform::FolderOf(m_journalPath);
     const std::size_t suffix = JournalPath("").size();
     for (const platform::TSearchRec &entry : platform::FindEntries(folder + JournalPath("*"), platform::faHidden, false)) {
         platform::FileState other;

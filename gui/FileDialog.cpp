@@ -21,6 +21,11 @@ QString qtNameFilter(const QString &filter)
 }
 } // namespace
 
+std::string fileSystemName(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
 FileDialog::FileDialog(Kind kind, const QString &filter, const QString &defaultSuffix, QWidget *parent)
     : m_kind(kind), m_filter(filter), m_defaultSuffix(defaultSuffix), m_parent(parent)
 {

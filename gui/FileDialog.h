@@ -5,10 +5,15 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
 namespace gui {
+
+// A path of Qt's (dialogs, drops, the command line) as the platform layer takes a name:
+// UTF-8, with the system's separators.
+std::string fileSystemName(const QString &path);
 
 class FileDialog {
 public:

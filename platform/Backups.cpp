@@ -29,8 +29,7 @@ struct Names {
 Names namesFor(const std::string &path)
 {
     const std::string fullPath = ExpandFileName(path);
-    const std::size_t split = fullPath.rfind(PathDelim);
-    return {fullPath.substr(0, split + 1) + BackupFolderName + PathDelim, fullPath.substr(split + 1)};
+    return {FolderOf(fullPath) + BackupFolderName + PathDelim, FileNameOf(fullPath)};
 }
 
 bool isDigits(const std::string &text, std::size_t most)

@@ -10,8 +10,7 @@ namespace platform {
 
 std::string FlushFolderOf(const std::string &path)
 {
-    const std::size_t split = path.rfind(PathDelim);
-    const std::string folder = split == std::string::npos ? "." : path.substr(0, split + 1);
+    const std::string folder = FolderOf(path).empty() ? std::string(".") : FolderOf(path);
     OpenRequest request;
     request.folder = true;
     SystemError error;

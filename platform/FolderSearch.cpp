@@ -87,9 +87,8 @@ std::vector<TSearchRec> FindEntries(const std::string &pattern, int attributes, 
 std::optional<std::vector<TSearchRec>> FindEntriesIfReadable(const std::string &pattern, int attributes,
                                                              bool withReadOnly)
 {
-    const std::size_t split = pattern.rfind(PathDelim);
-    const std::string folder = split == std::string::npos ? "" : pattern.substr(0, split + 1);
-    const std::string mask = pattern.substr(folder.size());
+    const std::string folder = FolderOf(pattern);
+    const std::string mask = FileNameOf(pattern);
     const int special = faHidden | faSysFile | faDirectory;
 
     std::optional<std::vector<TSearchRec>> entries = systemIo().listFolder(folder, mask, withReadOnly);

@@ -17,6 +17,23 @@ std::string NameOf(const std::filesystem::path &path)
     return std::string(name.begin(), name.end());
 }
 
+std::string FolderOf(const std::string &name)
+{
+    const std::filesystem::path path = PathOf(name);
+    if (!path.has_filename())
+        return name;
+    const std::filesystem::path parent = path.parent_path();
+    std::string folder = NameOf(parent);
+    if (parent.has_relative_path()) // "/", "C:\" and "C:" end as they are
+        folder += PathDelim;
+    return folder;
+}
+
+std::string FileNameOf(const std::string &name)
+{
+    return NameOf(PathOf(name).filename());
+}
+
 std::string ExpandFileName(const std::string &name)
 {
     std::error_code error;

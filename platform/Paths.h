@@ -24,6 +24,12 @@ bool SetCurrentDir(const std::string &folder);
 
 std::string GetCurrentDir();
 
+// The folder part of `name`, ending with the separator ("" when `name` has none), and the
+// part after it: "/g/SAVES/A.GAM" is "/g/SAVES/" and "A.GAM". The system's own rules split
+// them (on Windows "/" separates too, and "C:" is a folder).
+std::string FolderOf(const std::string &name);
+std::string FileNameOf(const std::string &name);
+
 // A UTF-8 name as the system's path (UTF-16 on Windows, the bytes as they are on POSIX),
 // and back.
 std::filesystem::path PathOf(const std::string &name);

@@ -36,9 +36,8 @@ Target lockExisting(const std::string &fullPath)
 // Deletes what an export to `fullPath` that died before its rename left beside it.
 void removeLeftovers(const std::string &fullPath)
 {
-    const std::size_t split = fullPath.rfind(PathDelim);
-    const std::string fileName = fullPath.substr(split + 1);
-    RemoveDeadTemporaries(fullPath.substr(0, split + 1), fileName + ".*-*.tmp",
+    const std::string fileName = FileNameOf(fullPath);
+    RemoveDeadTemporaries(FolderOf(fullPath), fileName + ".*-*.tmp",
                           [&](const std::string &finalName) { return finalName == fileName; });
 }
 

@@ -1,6 +1,7 @@
 #include "session/StartFolder.h"
 
 #include "gamedata/GameFileName.h"
+#include "gui/FileDialog.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ StartChoice fromArgument(const QString &argument)
 
 std::string folderPath(const QString &folder)
 {
-    std::string path = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).toStdString();
+    std::string path = gui::fileSystemName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     if (path.empty() || path.back() != platform::PathDelim)
         path += platform::PathDelim;
     return path;

@@ -8,9 +8,8 @@
 ScriptedSession::ScriptedSession(Window window, const std::string &path)
     : m_window(window), m_session(*this, *this)
 {
-    const std::size_t cut = path.find_last_of(platform::PathDelim);
-    m_entry = cut == std::string::npos ? path : path.substr(cut + 1);
-    m_session.listFolder(cut == std::string::npos ? std::string() : path.substr(0, cut + 1));
+    m_entry = platform::FileNameOf(path);
+    m_session.listFolder(platform::FolderOf(path));
 }
 
 void ScriptedSession::open()
