@@ -343,7 +343,7 @@ void TForm1::suggestExportName()
         name = tr("portrait");
     const QString folder = SaveDialog1.FileName.isEmpty() ? SaveDialog1.InitialDir
                                                           : QFileInfo(SaveDialog1.FileName).absolutePath();
-    SaveDialog1.FileName = QDir(folder).filePath(name + QStringLiteral(".bmp"));
+    SaveDialog1.FileName = QDir::toNativeSeparators(QDir(folder).filePath(name + QStringLiteral(".bmp")));
 }
 
 std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) const
