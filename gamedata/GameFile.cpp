@@ -471,6 +471,18 @@ void GameFile::checkUnchanged()
             throw EFileChanged(FullPath());
 }
 
+bool GameFile::ChangedSinceRead()
+{
+    try {
+        checkUnchanged();
+    } catch (const EFileChanged &) {
+        return true;
+    } catch (const platform::EStreamError &) {
+        // The system could not tell; the save makes the check again.
+    }
+    return false;
+}
+
 // A check that the system could not make: the save stops before writing.
 void GameFile::raiseUnchecked(const std::string &reason)
 {

@@ -69,6 +69,9 @@ public:
     const std::string &FullPath() const { return m_stream.FullPath(); }
     // Whether `path` names the file this object read (a link or another name included).
     bool IsFile(const std::string &path) const;
+    // Whether another program changed, replaced or deleted the file since it was read: the
+    // check a save makes before it writes (false when the system cannot tell).
+    bool ChangedSinceRead();
 
     // Reads every present record into its slot (bytes past the end of the file are
     // zero), clears the absent slots, and returns the ListName of each present one.

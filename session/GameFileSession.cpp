@@ -27,6 +27,7 @@ bool GameFileSession::open(const std::string &entry)
     m_file = std::move(opened);
     m_entry = entry;
     m_changed = false;
+    ++m_openings;
     return true;
 }
 
@@ -59,6 +60,15 @@ bool GameFileSession::leave()
     }
     close();
     return true;
+}
+
+void GameFileSession::reload()
+{
+    if (!m_entry)
+        return;
+    const std::string entry = *m_entry;
+    close();
+    open(entry);
 }
 
 void GameFileSession::close()

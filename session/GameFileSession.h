@@ -72,6 +72,8 @@ public:
     // Closes the open file, after "Save changes ...?" when it has unsaved changes (Save
     // saves first and stays when that fails; Cancel stays): false when the player stays.
     bool leave();
+    // Reads the open file again, dropping its unsaved changes without a question.
+    void reload();
 
     // The player changed something since the file was read; nothing while no file is open.
     void markChanged() { m_changed = m_file != nullptr; }
@@ -79,6 +81,8 @@ public:
     gamedata::GameFile *file() const { return m_file.get(); }
     // The open file's list entry, or nothing.
     const std::optional<std::string> &openEntry() const { return m_entry; }
+    // How many files were opened so far: tells one opening of a file from the next.
+    unsigned long openings() const { return m_openings; }
 
 private:
     void close();
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<gamedata::GameFile> m_file;
     std::optional<std::string> m_entry;
     bool m_changed = false;
+    unsigned long m_openings = 0;
 };
 
 } // namespace session

@@ -5,6 +5,7 @@
 #include "gui/Question.h"
 #include "gui/Translation.h"
 #include "platform/Paths.h"
+#include "session/DiskWatcher.h"
 #include "session/FolderOpener.h"
 
 #include <QCloseEvent>
@@ -19,7 +20,8 @@ namespace session {
 WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView &view, int itemHeight)
     : QObject(&window), m_window(window), m_caption(window.windowTitle()), m_files(files), m_itemHeight(itemHeight), m_session(view, *this),
       m_opener(new FolderOpener(window, files, [this] { return leave(); },
-                                [this](const std::string &folder) { listFolder(folder); }))
+                                [this](const std::string &folder) { listFolder(folder); })),
+      m_watcher(new DiskWatcher(this, gui::guarded([this] { tellOfChange(); }), gui::guarded([this] { relist(); })))
 {
     auto *shortcut = new QShortcut(QKeySequence::Save, &window);
     connect(shortcut, &QShortcut::activated, this, gui::guarded([this] { save(); }));
@@ -32,6 +34,38 @@ void WindowBinding::listFolder(const std::string &folder)
     m_session.listFolder(folder);
     m_files.setEntries(m_session.entries(), m_itemHeight);
     m_opener->setFolder(folder, !m_session.entries().empty());
+    m_watcher->watchFolder(folder);
+}
+
+void WindowBinding::relist()
+{
+    const std::optional<std::string> selected = m_files.selectedEntry();
+    m_session.listFolder(m_session.folder());
+    m_files.setEntries(m_session.entries(), m_itemHeight);
+    m_files.selectEntry(selected);
+    m_watcher->watchFolder(m_session.folder());
+}
+
+void WindowBinding::tellOfChange()
+{
+    gamedata::GameFile *file = m_session.file();
+    if (!file || m_toldOpening == m_session.openings() || !file->ChangedSinceRead())
+        return;
+    m_toldOpening = m_session.openings();
+    const QString name = QString::fromStdString(platform::FileNameOf(*m_session.openEntry()));
+    const QString text = m_session.hasChanges()
+                             ? tr("\u201C%1\u201D was changed by another program. Reload it? Your unsaved edits will be lost.")
+                             : tr("\u201C%1\u201D was changed by another program.");
+    enum class Answer { Reload, Keep };
+    const Answer answer = gui::ask(gui::Choice<Answer>{text.arg(name),
+                                                       {{Answer::Reload, tr("Reload")}, {Answer::Keep, tr("Keep my edits")}},
+                                                       Answer::Reload,
+                                                       Answer::Keep},
+                                   &m_window);
+    if (answer == Answer::Reload && m_session.file() == file) {
+        const StateShownAtEnd shown{*this};
+        m_session.reload();
+    }
 }
 
 void WindowBinding::openChosen()
@@ -76,6 +110,7 @@ void WindowBinding::showState()
         m_window.setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(path.section(QLatin1Char('/'), -1), m_caption));
     }
     m_window.setWindowModified(m_session.hasChanges());
+    m_watcher->watchFile(m_session.file() ? m_session.file()->FullPath() : std::string());
 }
 
 bool WindowBinding::stayed()

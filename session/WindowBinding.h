@@ -2,7 +2,9 @@
 // A window's GameFileSession, bound to the window: Ctrl+S saves, closing the window leaves the open file, a player's typing into a watched
 // edit is a change, and Ctrl+O, the list's menu and drops open other folders
 // (FolderOpener). The player answers in message boxes. The window's title names the open
-// file, with a '*' while it has unsaved edits, before the window's own caption.
+// file, with a '*' while it has unsaved edits, before the window's own caption. A change of
+// the open file by another program is told at once, with "Reload" and "Keep my edits"
+// (nothing is ever written because of it), and the file list follows the listed folders.
 #include "session/GameFileSession.h"
 
 #include <QObject>
@@ -19,6 +21,7 @@ class FileListBox;
 
 namespace session {
 
+class DiskWatcher;
 class FolderOpener;
 
 class WindowBinding : public QObject, private Player {
@@ -56,13 +59,18 @@ private:
     void tell(const std::string &notice) override;
     void report(std::exception_ptr failure) override;
     bool stayed();
-    // The title for the open file and its unsaved edits.
+    // The title for the open file and its unsaved edits, and the file watched.
     void showState();
     // Shows the state when it goes out of scope, however the scope ends.
     struct StateShownAtEnd {
         WindowBinding &binding;
         ~StateShownAtEnd() { binding.showState(); }
     };
+    // Another program changed the open file: asks once per opening whether to read it again.
+    void tellOfChange();
+    // Files appeared or vanished in the listed folders: the list shows them, the selection
+    // stays where it was.
+    void relist();
 
     QWidget &m_window;
     QString m_caption; // the window's own title
@@ -70,6 +78,8 @@ private:
     int m_itemHeight;
     GameFileSession m_session;
     FolderOpener *m_opener;
+    DiskWatcher *m_watcher;
+    unsigned long m_toldOpening = 0; // the opening whose change was told (0: none)
 };
 
 } // namespace session

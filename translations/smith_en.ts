@@ -315,6 +315,10 @@
         <source>Operation not permitted</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot read folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>
@@ -517,6 +521,22 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was changed by another program. Reload it? Your unsaved edits will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -315,6 +315,10 @@
         <source>Operation not permitted</source>
         <translation>Операция не позволена</translation>
     </message>
+    <message>
+        <source>Cannot read folder</source>
+        <translation>Не удаётся прочитать папку</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>
@@ -518,6 +522,22 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>“%1” was changed by another program. Reload it? Your unsaved edits will be lost.</source>
+        <translation>«%1» изменён другой программой. Загрузить его заново? Несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>“%1” was changed by another program.</source>
+        <translation>«%1» изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Загрузить заново</translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
+        <translation>Оставить мои изменения</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,11 @@ void answerQuestions(const QStringList &answers)
     questions().answers = answers;
 }
 
+qsizetype questionsAsked()
+{
+    return questions().asked.size();
+}
+
 QStringList takeQuestions()
 {
     questions().answers.clear();

@@ -17,6 +17,8 @@ QStringList takeErrors();
 // The answers (button captions) the next questions get, in order. A question without a
 // queued answer fails the test and is cancelled.
 void answerQuestions(const QStringList &answers);
+// How many questions were asked since the last takeQuestions(), keeping the answers queued.
+qsizetype questionsAsked();
 // The questions asked since the last takeQuestions(); forgets answers not used.
 QStringList takeQuestions();
 

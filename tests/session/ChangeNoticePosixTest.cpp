@@ -1,0 +1,118 @@
+// Another program's change of the open file is told at once in both windows, and nothing is
+// ever written because of it; the file list follows files that appear or vanish.
+#include "GameFixtures.h"
+#include "TempFolder.h"
+#include "WidgetTestSupport.h"
+#include "charsmith/Unit1.h"
+#include "gui/FileListBox.h"
+#include "namesmith/Unit1.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct WindowMaker {
+    const char *name;
+    std::function<std::unique_ptr<QWidget>(const std::string &folder)> make;
+    const char *edit; // an edit that takes typing, with the file open
+};
+
+const WindowMaker Windows[] = {
+    {"Charsmith", [](const std::string &folder) { return std::make_unique<charsmith::TForm1>(folder); }, "EditCR1"},
+    {"Namesmith", [](const std::string &folder) { return std::make_unique<namesmith::TForm1>(folder); }, "EditChar1"},
+};
+
+void PrintTo(const WindowMaker &window, std::ostream *out)
+{
+    *out << window.name;
+}
+
+class ChangeNotice : public ::testing::TestWithParam<WindowMaker> {
+protected:
+    TempFolder folder;
+    Bytes game = savedGame(100, 3);
+    std::string path = folder.write("S.GAM", game);
+    std::unique_ptr<QWidget> form;
+
+    void SetUp() override
+    {
+        takeErrors();
+        takeQuestions();
+        form = GetParam().make(folder.path());
+        form->show();
+        clickEntry(list(), QStringLiteral("S.GAM"));
+    }
+    gui::FileListBox &list() { return *form->findChild<gui::FileListBox *>(QStringLiteral("ListBoxFiles")); }
+    QLineEdit &edit() { return *form->findChild<QLineEdit *>(QString::fromLatin1(GetParam().edit)); }
+    void save() { clickButton(*form->findChild<QPushButton *>(QStringLiteral("Button1"))); }
+    // Another program writes one byte of record 1; the milliseconds until the window asked.
+    qint64 changeAndWaitForTheNotice()
+    {
+        Bytes changed = game;
+        changed[100 + 1754 + 60] ^= 0xFF;
+        QElapsedTimer timer;
+        timer.start();
+        writeFileBytes(path, changed);
+        for (int i = 0; i < 500 && questionsAsked() == 0; ++i)
+            QTest::qWait(10);
+        return timer.elapsed();
+    }
+};
+
+std::string windowName(const ::testing::TestParamInfo<WindowMaker> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, ChangeNotice, ::testing::ValuesIn(Windows), windowName);
+
+TEST_P(ChangeNotice, AChangeIsToldAtOnceAndKeepingTheEditsWritesNothing)
+{
+    retype(edit(), QStringLiteral("1"));
+    answerQuestions({"Keep my edits"});
+    const qint64 waited = changeAndWaitForTheNotice();
+    std::printf("the change was told after %lld ms\n", static_cast<long long>(waited));
+    EXPECT_EQ(takeQuestions(), QStringList{"\u201CS.GAM\u201D was changed by another program. Reload it? Your unsaved edits will "
+                                 "be lost."});
+    EXPECT_LT(waited, 5000); // typically some ten milliseconds; a second is the aim
+    Bytes changed = readFileBytes(path);
+    save(); // still refused, as it was before the notice
+    EXPECT_EQ(takeErrors().size(), 1);
+    EXPECT_EQ(readFileBytes(path), changed);
+    EXPECT_EQ(edit().text(), "1");
+}
+
+TEST_P(ChangeNotice, ReloadReadsTheFileAgain)
+{
+    answerQuestions({"Reload"});
+    changeAndWaitForTheNotice();
+    EXPECT_EQ(takeQuestions(), QStringList{"\u201CS.GAM\u201D was changed by another program."});
+    retype(edit(), QStringLiteral("1"));
+    save(); // the file read again: the save goes through
+    EXPECT_TRUE(takeErrors().isEmpty());
+    EXPECT_NE(readFileBytes(path), game);
+}
+
+TEST_P(ChangeNotice, TheListFollowsFilesThatAppearAndVanish)
+{
+    folder.write("NEW.GAM", savedGame(100, 1));
+    for (int i = 0; i < 100 && list().count() < 2; ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(list().count(), 2);
+    EXPECT_EQ(list().selectedEntry(), "S.GAM");
+    std::remove((folder.path() + "NEW.GAM").c_str());
+    for (int i = 0; i < 100 && list().count() > 1; ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(list().count(), 1);
+    EXPECT_TRUE(takeQuestions().isEmpty()); // the open file did not change
+}
