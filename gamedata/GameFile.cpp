@@ -471,6 +471,11 @@ void GameFile::checkUnchanged()
             throw EFileChanged(FullPath());
 }
 
+platform::BackupCopy GameFile::CopyIntoBackups()
+{
+    return platform::MakeBackupCopy(FullPath(), m_stream.Handle());
+}
+
 bool GameFile::ChangedSinceRead()
 {
     try {

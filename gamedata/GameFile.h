@@ -69,6 +69,9 @@ public:
     const std::string &FullPath() const { return m_stream.FullPath(); }
     // Whether `path` names the file this object read (a link or another name included).
     bool IsFile(const std::string &path) const;
+    // Copies what the file holds now into its backups folder (platform/Backups.h); a copy
+    // that cannot be made raises EBackupFailed.
+    platform::BackupCopy CopyIntoBackups();
     // Whether another program changed, replaced or deleted the file since it was read: the
     // check a save makes before it writes (false when the system cannot tell).
     bool ChangedSinceRead();

@@ -90,6 +90,18 @@ constexpr LanguageChoice LanguageTable[] = {{"en", "English"}, {"ru", "Русс�
     QT_TRANSLATE_NOOP("Messages", "is %1 by %2"),
     QT_TRANSLATE_NOOP("Messages", "Only BMP pictures can be imported"),
     QT_TRANSLATE_NOOP("Messages", "The picture could not be encoded as BMP"),
+    // What a backup copy would change, and why one cannot be restored.
+    QT_TRANSLATE_NOOP("Messages", "Slot %1"),
+    QT_TRANSLATE_NOOP("Messages", "name"),
+    QT_TRANSLATE_NOOP("Messages", "portrait"),
+    QT_TRANSLATE_NOOP("Messages", "other bytes"),
+    QT_TRANSLATE_NOOP("Messages", "absent in the copy"),
+    QT_TRANSLATE_NOOP("Messages", "present in the copy"),
+    QT_TRANSLATE_NOOP("Messages", "another kind of file"),
+    QT_TRANSLATE_NOOP("Messages", "it is empty"),
+    QT_TRANSLATE_NOOP("Messages", "its records lie elsewhere"),
+    QT_TRANSLATE_NOOP("Messages", "another layout"),
+    QT_TRANSLATE_NOOP("Messages", "It cannot be read whole"),
     // The system's own texts of the failures a save meets most.
     QT_TRANSLATE_NOOP("Messages", "No space left on device"),
     QT_TRANSLATE_NOOP("Messages", "Input/output error"),

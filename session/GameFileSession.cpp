@@ -1,6 +1,14 @@
 #include "session/GameFileSession.h"
 
+#include "gamedata/GameContent.h"
 #include "gamedata/GameFolder.h"
+#include "platform/Backups.h"
+#include "platform/DurableFile.h"
+#include "platform/Paths.h"
+#include "platform/ReplaceFile.h"
+
+#include <algorithm>
+#include <regex>
 
 namespace session {
 
@@ -68,6 +76,87 @@ void GameFileSession::reload()
         return;
     const std::string entry = *m_entry;
     close();
+    open(entry);
+}
+
+namespace {
+
+// Larger than any game file: a copy beyond it is not read.
+constexpr std::int64_t LargestCopy = 64 * 1024 * 1024;
+
+// The bytes of the file at `path`; nothing when it cannot be read whole.
+std::optional<std::vector<std::uint8_t>> bytesOf(const std::string &path)
+{
+    std::vector<std::uint8_t> bytes;
+    platform::FileInfo info;
+    try {
+        if (!platform::ReadFileIfExists(path, LargestCopy, bytes, info) || info.Kind != platform::FileKind::Regular ||
+            static_cast<std::int64_t>(bytes.size()) != info.State.Size)
+            return std::nullopt;
+    } catch (const platform::Exception &) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// "No. 12, 2026-12-15 10:30:12 UTC" for "GAME1.GAM.000012.2026-12-15_10-30-12Z.bak".
+std::string labelOf(const std::string &copyPath)
+{
+    static const std::regex stamp(R"(\.0*(\d+)\.(\d{4}-\d\d-\d\d)_(\d\d)-(\d\d)-(\d\d)Z\.bak$)");
+    std::smatch parts;
+    const std::string name = platform::FileNameOf(copyPath);
+    if (!std::regex_search(name, parts, stamp))
+        return name;
+    return "No. " + parts[1].str() + ", " + parts[2].str() + " " + parts[3].str() + ":" + parts[4].str() + ":" +
+           parts[5].str() + " UTC";
+}
+
+} // namespace
+
+std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata::NameCodec &names) const
+{
+    std::vector<Copy> copies;
+    if (!m_file)
+        return copies;
+    const std::optional<std::vector<std::uint8_t>> now = bytesOf(m_file->FullPath());
+    const gamedata::GameContent file = gamedata::ReadGameContent(m_file->Kind(), now.value_or(std::vector<std::uint8_t>()));
+    for (const std::string &path : platform::BackupCopies(m_file->FullPath())) {
+        Copy copy{path, labelOf(path), {}, {}};
+        const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(path);
+        if (!bytes) {
+            copy.refusal = "it cannot be read";
+        } else {
+            const gamedata::GameContent content = gamedata::ReadGameContent(gamedata::GameFileKind(m_file->FullPath()), *bytes);
+            copy.refusal = gamedata::RefusalToRestore(content, file);
+            copy.differences = gamedata::DescribeDifferences(file, content, names);
+        }
+        copies.push_back(std::move(copy));
+    }
+    std::reverse(copies.begin(), copies.end());
+    return copies;
+}
+
+void GameFileSession::restore(const std::string &copyPath)
+{
+    if (!m_file)
+        return;
+    const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(copyPath);
+    if (!bytes)
+        throw platform::EFOpenError(copyPath, "It cannot be read whole");
+    if (m_file->ChangedSinceRead())
+        throw gamedata::EFileChanged(m_file->FullPath());
+    const platform::BackupCopy before = m_file->CopyIntoBackups();
+    const std::string path = platform::ResolvedFileName(m_file->FullPath());
+    const std::string entry = *m_entry;
+    close();
+    try {
+        platform::ReplaceFileContents(path, bytes->data(), bytes->size());
+    } catch (...) {
+        before.Discard();
+        open(entry);
+        throw;
+    }
+    before.Keep();
     open(entry);
 }
 

@@ -8,6 +8,7 @@
 // Each window gives only what differs: which fields it reads and writes and how it shows
 // a file (FileView), and how the player answers and is told things (Player).
 #include "gamedata/GameFile.h"
+#include "gamedata/NameCodec.h"
 #include "platform/Errors.h"
 
 #include <exception>
@@ -74,6 +75,22 @@ public:
     bool leave();
     // Reads the open file again, dropping its unsaved changes without a question.
     void reload();
+
+    // A backup copy of the open file, as a restore offers it.
+    struct Copy {
+        std::string path;
+        std::string label;                    // its number and time: "No. 12, 2026-12-15 10:30:12 UTC"
+        std::string refusal;                  // why it cannot be restored; empty when it can
+        std::vector<std::string> differences; // what a restore would change (GameContent.h)
+    };
+    // The open file's copies, newest first (none while no file is open).
+    std::vector<Copy> backupCopies(const gamedata::NameCodec &names) const;
+    // Puts the copy at `copyPath` back in place of the open file, dropping unsaved changes:
+    // refused (EFileChanged) when another program changed the file since it was read; the
+    // file's present content is copied into the backups first (so the restore can itself be
+    // undone), then the copy's bytes replace the file's whole (written beside it and renamed
+    // over it), and the file is read again. A failure leaves the file as it was, read again.
+    void restore(const std::string &copyPath);
 
     // The player changed something since the file was read; nothing while no file is open.
     void markChanged() { m_changed = m_file != nullptr; }

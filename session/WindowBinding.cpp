@@ -7,7 +7,9 @@
 #include "platform/Paths.h"
 #include "session/DiskWatcher.h"
 #include "session/FolderOpener.h"
+#include "session/RestoreDialog.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeySequence>
@@ -25,6 +27,11 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
 {
     auto *shortcut = new QShortcut(QKeySequence::Save, &window);
     connect(shortcut, &QShortcut::activated, this, gui::guarded([this] { save(); }));
+    m_restore = new QAction(&files);
+    m_restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_restore->setShortcutContext(Qt::WindowShortcut);
+    connect(m_restore, &QAction::triggered, this, gui::guarded([this] { restoreChosen(); }));
+    files.insertAction(files.actions().value(1), m_restore);
     window.installEventFilter(this);
 }
 
@@ -88,6 +95,26 @@ bool WindowBinding::leave()
     return m_session.leave() || stayed();
 }
 
+void WindowBinding::restoreChosen()
+{
+    if (!m_session.file())
+        return;
+    const std::vector<GameFileSession::Copy> copies = m_session.backupCopies(gamedata::NameCodec::LoadFromResources());
+    const QString name = QString::fromStdString(platform::FileNameOf(*m_session.openEntry()));
+    const std::optional<std::size_t> chosen = chooseCopy(name, copies, &m_window);
+    if (!chosen || !copies.at(*chosen).refusal.empty())
+        return;
+    if (m_session.hasChanges() &&
+        !gui::ask(gui::Choice<bool>{tr("Restore the copy? Your unsaved edits to \"%1\" will be lost.").arg(name),
+                                    {{true, tr("Restore")}, {false, tr("Cancel")}},
+                                    false,
+                                    false},
+                  &m_window))
+        return;
+    const StateShownAtEnd shown{*this};
+    m_session.restore(copies[*chosen].path);
+}
+
 void WindowBinding::markChanged()
 {
     m_session.markChanged();
@@ -110,6 +137,9 @@ void WindowBinding::showState()
         m_window.setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(path.section(QLatin1Char('/'), -1), m_caption));
     }
     m_window.setWindowModified(m_session.hasChanges());
+    m_restore->setEnabled(entry.has_value());
+    m_restore->setText(entry ? tr("Restore a backup of \"%1\"...").arg(QString::fromStdString(platform::FileNameOf(*entry)))
+                             : tr("Restore a backup..."));
     m_watcher->watchFile(m_session.file() ? m_session.file()->FullPath() : std::string());
 }
 

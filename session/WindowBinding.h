@@ -12,6 +12,7 @@
 
 #include <string>
 
+class QAction;
 class QLineEdit;
 class QWidget;
 
@@ -42,6 +43,9 @@ public:
     bool save();
     // Leaves the open file; false when the player stays on it (selected in the list again).
     bool leave();
+    // Ctrl+R and the list's menu: offers the open file's backup copies and puts the chosen
+    // one back (asking first when there are unsaved edits).
+    void restoreChosen();
 
     // The player's edits in `edit` are changes; the program's own setText is not.
     void watch(QLineEdit &edit);
@@ -79,6 +83,7 @@ private:
     GameFileSession m_session;
     FolderOpener *m_opener;
     DiskWatcher *m_watcher;
+    QAction *m_restore; // the list's menu entry
     unsigned long m_toldOpening = 0; // the opening whose change was told (0: none)
 };
 

@@ -1,11 +1,13 @@
 // Renders a program's window on the demo folder to PNG, offscreen:
-//   screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip] [--language en|ru]
+//   screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | notice] [--language en|ru]
 // The window opens on a fresh demo folder and picks the first saved game in its list.
 // "question": a value is edited and another file picked; the question that asks about
 // the unsaved edit is rendered. "import" (Charsmith): a 24-bit picture of colour bands is
 // imported, and the window is rendered before any save. "empty": the window on a folder
 // without game files, as at the first start. "tooltip": the tooltip of the first value
-// edit (Charsmith) or name edit (Namesmith) is drawn over the window.
+// edit (Charsmith) or name edit (Namesmith) is drawn over the window. "restore": two saves
+// of an edited value, then Ctrl+R: the dialog that offers the copies is rendered. "notice":
+// another program appends to the open file; the notice the window gives is rendered.
 #include "DemoFolder.h"
 #include "charsmith/Unit1.h"
 #include "gui/FileDialog.h"
@@ -14,6 +16,8 @@
 #include "namesmith/Unit1.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -67,6 +71,58 @@ void askAboutAnEdit(QWidget &window, QPixmap &shot)
     pickEntry(window, 1);
 }
 
+// Saves the open file twice with a value edited, opens it again and renders the restore
+// dialog into `shot` (then cancels it).
+void offerCopies(QWidget &window, QPixmap &shot)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return;
+    for (const char *value : {"5", "7"}) {
+        for (QLineEdit *edit : window.findChildren<QLineEdit *>())
+            if (edit->isEnabled() && edit->objectName() != QLatin1String("EditName")) {
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_End);
+                QTest::keyClicks(edit, QString::fromLatin1(value));
+                break;
+            }
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+        pickEntry(window, 0);
+    }
+    QTimer::singleShot(200, [&shot] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        shot = dialog->grab();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(window.findChild<gui::FileListBox *>(QStringLiteral("ListBoxFiles")), Qt::Key_R,
+                    Qt::ControlModifier);
+}
+
+// Another program writes the open file (the game saving, say): the notice is rendered.
+void noticeChange(QWidget &window, const QString &folder, QPixmap &shot)
+{
+    QTimer::singleShot(0, [folder] {
+        QFile file(folder + QStringLiteral("/GAME1.GAM"));
+        if (file.open(QIODevice::Append))
+            file.write("!");
+    });
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            shot = box->grab();
+            QTest::keyClick(box, Qt::Key_Escape);
+            loop.quit();
+        }
+    });
+    poll.start(20);
+    loop.exec();
+    (void)window;
+}
+
 // Imports a 24-bit picture of colour bands that are not the palette's own.
 void importBands(QWidget &window, const QString &folder)
 {
@@ -117,7 +173,7 @@ int main(int argc, char *argv[])
         arguments.remove(languageAt, 2);
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
-        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip] "
+        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | notice] "
                      "[--language en|ru]\n";
         return 2;
     }
@@ -141,6 +197,10 @@ int main(int argc, char *argv[])
         askAboutAnEdit(*window, shot);
     else if (scene == QLatin1String("import"))
         importBands(*window, folder.path());
+    else if (scene == QLatin1String("restore"))
+        offerCopies(*window, shot);
+    else if (scene == QLatin1String("notice"))
+        noticeChange(*window, folder.path(), shot);
     else if (scene == QLatin1String("tooltip"))
         shot = withTooltip(*window);
     if (shot.isNull())

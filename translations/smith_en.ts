@@ -319,6 +319,50 @@
         <source>Cannot read folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Slot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>absent in the copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present in the copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another kind of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its records lie elsewhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It cannot be read whole</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>
@@ -491,6 +535,33 @@
     </message>
 </context>
 <context>
+    <name>session</name>
+    <message>
+        <source>Cannot be restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same as the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore a backup of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no backup copy of this file yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copies, newest first, and what restoring one changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>session::FolderOpener</name>
     <message>
         <source>Choose the game folder</source>
@@ -537,6 +608,22 @@
     </message>
     <message>
         <source>Keep my edits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the copy? Your unsaved edits to &quot;%1&quot; will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore a backup of &quot;%1&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore a backup...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

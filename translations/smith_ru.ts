@@ -319,6 +319,50 @@
         <source>Cannot read folder</source>
         <translation>Не удаётся прочитать папку</translation>
     </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Ячейка %1</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>портрет</translation>
+    </message>
+    <message>
+        <source>other bytes</source>
+        <translation>другие байты</translation>
+    </message>
+    <message>
+        <source>absent in the copy</source>
+        <translation>нет в копии</translation>
+    </message>
+    <message>
+        <source>present in the copy</source>
+        <translation>есть в копии</translation>
+    </message>
+    <message>
+        <source>another kind of file</source>
+        <translation>файл другого вида</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>она пуста</translation>
+    </message>
+    <message>
+        <source>its records lie elsewhere</source>
+        <translation>её записи лежат в другом месте</translation>
+    </message>
+    <message>
+        <source>another layout</source>
+        <translation>другое устройство файла</translation>
+    </message>
+    <message>
+        <source>It cannot be read whole</source>
+        <translation>Её не удаётся прочитать целиком</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>
@@ -491,6 +535,33 @@
     </message>
 </context>
 <context>
+    <name>session</name>
+    <message>
+        <source>Cannot be restored: %1</source>
+        <translation>Восстановить нельзя: %1</translation>
+    </message>
+    <message>
+        <source>The same as the file.</source>
+        <translation>Совпадает с файлом.</translation>
+    </message>
+    <message>
+        <source>Restore a backup of &quot;%1&quot;</source>
+        <translation>Восстановление резервной копии «%1»</translation>
+    </message>
+    <message>
+        <source>There is no backup copy of this file yet.</source>
+        <translation>Резервных копий этого файла пока нет.</translation>
+    </message>
+    <message>
+        <source>The copies, newest first, and what restoring one changes:</source>
+        <translation>Копии, новые сверху, и что изменит восстановление каждой:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
     <name>session::FolderOpener</name>
     <message>
         <source>Choose the game folder</source>
@@ -538,6 +609,22 @@
     <message>
         <source>Keep my edits</source>
         <translation>Оставить мои изменения</translation>
+    </message>
+    <message>
+        <source>Restore the copy? Your unsaved edits to &quot;%1&quot; will be lost.</source>
+        <translation>Восстановить копию? Несохранённые изменения в «%1» будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Restore a backup of &quot;%1&quot;...</source>
+        <translation>Восстановить резервную копию «%1»...</translation>
+    </message>
+    <message>
+        <source>Restore a backup...</source>
+        <translation>Восстановить резервную копию...</translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,8 @@
 #include "GameFixtures.h"
 #include "TempFolder.h"
 #include "WidgetTestSupport.h"
-#include "charsmith/Unit1.h"
+#include "WindowsUnderTest.h"
 #include "gui/FileListBox.h"
-#include "namesmith/Unit1.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -14,28 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
 
-struct WindowMaker {
-    const char *name;
-    std::function<std::unique_ptr<QWidget>(const std::string &folder)> make;
-    const char *edit; // an edit that takes typing, with the file open
-};
-
-const WindowMaker Windows[] = {
-    {"Charsmith", [](const std::string &folder) { return std::make_unique<charsmith::TForm1>(folder); }, "EditCR1"},
-    {"Namesmith", [](const std::string &folder) { return std::make_unique<namesmith::TForm1>(folder); }, "EditChar1"},
-};
-
-void PrintTo(const WindowMaker &window, std::ostream *out)
-{
-    *out << window.name;
-}
-
-class ChangeNotice : public ::testing::TestWithParam<WindowMaker> {
+class ChangeNotice : public ::testing::TestWithParam<WindowUnderTest> {
 protected:
     TempFolder folder;
     Bytes game = savedGame(100, 3);
@@ -67,14 +49,10 @@ protected:
     }
 };
 
-std::string windowName(const ::testing::TestParamInfo<WindowMaker> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, ChangeNotice, ::testing::ValuesIn(Windows), windowName);
+INSTANTIATE_TEST_SUITE_P(, ChangeNotice, ::testing::ValuesIn(WindowsUnderTest), windowName);
 
 TEST_P(ChangeNotice, AChangeIsToldAtOnceAndKeepingTheEditsWritesNothing)
 {
