@@ -3,6 +3,7 @@
 #include "charsmith/Form1Layout.h"
 #include "charsmith/ParseEditValue.h"
 #include "charsmith/Portrait.h"
+#include "gamedata/CharacterExchange.h"
 #include "gamedata/GameFile.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
@@ -16,6 +17,7 @@
 #include "gui/WindowSetup.h"
 #include "session/WindowBinding.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,8 @@ constexpr int NameMaxLength = 15;
 // Why a picture file that is the open game file is refused: its lock is this window's own.
 constexpr const char *OpenHereText = "The file is open in this program as the game file being edited";
 const QString PictureFilter = QStringLiteral("*.bmp|*.bmp");
+const QString CharacterFilter = QStringLiteral("*.CHR|*.CHR");
+const QString GameFileFilter = QStringLiteral("*.CHR *.GAM|*.CHR *.chr *.GAM *.gam");
 
 // Sets the current directory back to the program's folder when a handler ends, however it ends.
 class RestoreCurrentDir {
@@ -69,6 +73,8 @@ void describe(QWidget &widget, const QString &text)
 TForm1::TForm1(std::string programFolder, QWidget *parent)
     : QWidget(parent), OpenDialog1(gui::FileDialog::Kind::Open, PictureFilter, QString(), this),
       SaveDialog1(gui::FileDialog::Kind::Save, PictureFilter, QStringLiteral("bmp"), this),
+      CharacterSaveDialog(gui::FileDialog::Kind::Save, CharacterFilter, QStringLiteral("CHR"), this),
+      CharacterOpenDialog(gui::FileDialog::Kind::Open, GameFileFilter, QString(), this),
       FStartFolder(std::move(programFolder))
 {
     gui::setUpMainWindow(*this, caption(), ClientSize);
@@ -106,6 +112,10 @@ void TForm1::createControls()
     ButtonSaveAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonSaveAvatar");
     ButtonLoadAvatar = gui::makeControl<QPushButton>(Panel1, "ButtonLoadAvatar");
     Button1 = gui::makeControl<QPushButton>(Panel1, "Button1");
+    ExportCharacter = new QAction(CBCharName);
+    ImportCharacter = new QAction(CBCharName);
+    CBCharName->addActions({ExportCharacter, ImportCharacter});
+    CBCharName->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     gui::applyGeometry(*this, controlGeometry());
     gui::setTabOrderByPosition(*Panel1);
@@ -120,6 +130,8 @@ void TForm1::connectHandlers()
     connect(Button1, &QPushButton::clicked, this, gui::guarded([this] { Button1Click(); }));
     connect(ButtonSaveAvatar, &QPushButton::clicked, this, gui::guarded([this] { ButtonSaveAvatarClick(); }));
     connect(ButtonLoadAvatar, &QPushButton::clicked, this, gui::guarded([this] { ButtonLoadAvatarClick(); }));
+    connect(ExportCharacter, &QAction::triggered, this, gui::guarded([this] { ExportCharacterClick(); }));
+    connect(ImportCharacter, &QAction::triggered, this, gui::guarded([this] { ImportCharacterClick(); }));
     auto *filter =
         new gui::KeyPressFilter([this](QObject *sender, QChar &key) { EditKeyPressValue(sender, key); }, this);
     for (QLineEdit *edit : ValueEdits)
@@ -155,6 +167,8 @@ void TForm1::retranslate()
     ButtonSaveAvatar->setText(tr("Сохранить"));
     ButtonLoadAvatar->setText(tr("Загрузить"));
     Button1->setText(tr("Сохранить файл"));
+    ExportCharacter->setText(tr("Export character..."));
+    ImportCharacter->setText(tr("Import character..."));
 }
 
 void TForm1::FormCreate()
@@ -297,7 +311,7 @@ void TForm1::EditKeyPressValue(QObject *, QChar &key)
 void TForm1::ButtonSaveAvatarClick()
 {
     const RestoreCurrentDir restore(Binding->session().folder());
-    suggestExportName();
+    suggestFileName(SaveDialog1, QStringLiteral(".bmp"));
     if (const std::optional<std::string> path = pickPictureFile(SaveDialog1))
         Avatar.SaveToFile(*path);
 }
@@ -334,21 +348,20 @@ std::optional<PixelRule> TForm1::ruleFor(const gui::Bitmap &picture)
                     this);
 }
 
-void TForm1::suggestExportName()
+void TForm1::suggestFileName(gui::FileDialog &dialog, const QString &extension)
 {
     QString name = EditName->text().trimmed();
     for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
         name.replace(c, QLatin1Char('_'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         name = tr("portrait");
-    const QString folder = SaveDialog1.FileName.isEmpty() ? SaveDialog1.InitialDir
-                                                          : QFileInfo(SaveDialog1.FileName).absolutePath();
-    SaveDialog1.FileName = QDir::toNativeSeparators(QDir(folder).filePath(name + QStringLiteral(".bmp")));
+    const QString folder = dialog.FileName.isEmpty() ? dialog.InitialDir : QFileInfo(dialog.FileName).absolutePath();
+    dialog.FileName = QDir::toNativeSeparators(QDir(folder).filePath(name + extension));
 }
 
-std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) const
+std::optional<std::string> TForm1::pickOtherFile(gui::FileDialog &dialog) const
 {
-    if (Avatar.Empty() || !dialog.Execute())
+    if (!dialog.Execute())
         return std::nullopt;
     const std::string path = gui::fileSystemName(dialog.FileName);
     if (currentFile() && currentFile()->IsFile(path)) {
@@ -357,6 +370,59 @@ std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) cons
         throw platform::EFOpenError(platform::ExpandFileName(path), OpenHereText);
     }
     return path;
+}
+
+void TForm1::ExportCharacterClick()
+{
+    if (!currentFile() || CBCharName->count() == 0)
+        return;
+    const RestoreCurrentDir restore(Binding->session().folder());
+    StoreCharacter(CurrentSlot);
+    suggestFileName(CharacterSaveDialog, QStringLiteral(".CHR"));
+    if (const std::optional<std::string> path = pickOtherFile(CharacterSaveDialog))
+        gamedata::WriteCharacterFile(*path, SlotBuffer.at(static_cast<std::size_t>(CurrentSlot)));
+}
+
+void TForm1::ImportCharacterClick()
+{
+    if (!currentFile() || CBCharName->count() == 0)
+        return;
+    const RestoreCurrentDir restore(Binding->session().folder());
+    const std::optional<std::string> path = pickOtherFile(CharacterOpenDialog);
+    if (!path)
+        return;
+    const std::optional<gamedata::CharacterRecord> record = pickRecord(*path);
+    if (!record)
+        return;
+    SlotBuffer.at(static_cast<std::size_t>(CurrentSlot)) = *record;
+    CBCharName->setItemText(CurrentSlot, QString::fromStdString(Names.ToText(gamedata::GetListName(*record))));
+    ShowCharacter();
+    Binding->markChanged();
+}
+
+std::optional<gamedata::CharacterRecord> TForm1::pickRecord(const std::string &path)
+{
+    const std::vector<gamedata::OfferedRecord> offered = gamedata::RecordsOffered(path);
+    if (offered.size() == 1)
+        return offered.front().Record;
+    gui::Choice<std::optional<std::size_t>> choice{tr("Which character of \"%1\"?").arg(QFileInfo(QString::fromStdString(path)).fileName()),
+                                                   {},
+                                                   std::nullopt,
+                                                   std::nullopt};
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        choice.answers.push_back({i, QString::fromStdString(Names.ToText(gamedata::GetHeroName(offered[i].Record)))});
+    choice.answers.push_back({std::nullopt, tr("Cancel")});
+    const std::optional<std::size_t> picked = gui::ask(choice, this);
+    if (!picked)
+        return std::nullopt;
+    return offered[*picked].Record;
+}
+
+std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) const
+{
+    if (Avatar.Empty())
+        return std::nullopt;
+    return pickOtherFile(dialog);
 }
 
 void TForm1::showPicture()

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -50,6 +51,11 @@ public:
     void EditKeyPressValue(QObject *sender, QChar &key);
     void ButtonSaveAvatarClick();
     void ButtonLoadAvatarClick();
+    // The chooser's context menu: the shown character written as a character file of its
+    // own (its edits stored first), and the shown slot's record replaced by the record of a
+    // character file or of a chosen slot of a saved game (an edit like any other).
+    void ExportCharacterClick();
+    void ImportCharacterClick();
 
     // Window to record: refuses an over-long name before anything of the slot changes.
     void StoreCharacter(std::int32_t slot);
@@ -84,8 +90,13 @@ private:
     // How the imported `picture` is to be stored: asks when its colours are not the
     // palette's; nothing when the player cancels.
     std::optional<PixelRule> ruleFor(const gui::Bitmap &picture);
-    // Suggests the shown character's name as the export's file name, in the folder used last.
-    void suggestExportName();
+    // Suggests the shown character's name with `extension` as `dialog`'s file name, in the
+    // folder it used last.
+    void suggestFileName(gui::FileDialog &dialog, const QString &extension);
+    // The path picked in `dialog`, refusing the game file this window holds (its lock is ours).
+    std::optional<std::string> pickOtherFile(gui::FileDialog &dialog) const;
+    // The record a player picks among those `path` offers; nothing when they cancel.
+    std::optional<gamedata::CharacterRecord> pickRecord(const std::string &path);
     // The picture file picked in `dialog`, or nothing when no picture is shown or the dialog
     // is cancelled. The game file this window holds is refused by name: its lock is our own.
     std::optional<std::string> pickPictureFile(gui::FileDialog &dialog) const;
@@ -102,6 +113,10 @@ private:
     QPushButton *ButtonLoadAvatar;
     gui::FileDialog OpenDialog1;
     gui::FileDialog SaveDialog1;
+    gui::FileDialog CharacterSaveDialog;
+    gui::FileDialog CharacterOpenDialog;
+    QAction *ExportCharacter;
+    QAction *ImportCharacter;
     session::WindowBinding *Binding; // the folder, the open file, its edits and saves
 
     const std::string FStartFolder; // listed first

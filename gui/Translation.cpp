@@ -102,6 +102,8 @@ constexpr LanguageChoice LanguageTable[] = {{"en", "English"}, {"ru", "Русс�
     QT_TRANSLATE_NOOP("Messages", "its records lie elsewhere"),
     QT_TRANSLATE_NOOP("Messages", "another layout"),
     QT_TRANSLATE_NOOP("Messages", "It cannot be read whole"),
+    QT_TRANSLATE_NOOP("Messages", "holds no whole character record"),
+    QT_TRANSLATE_NOOP("Messages", "%1 bytes"),
     // The system's own texts of the failures a save meets most.
     QT_TRANSLATE_NOOP("Messages", "No space left on device"),
     QT_TRANSLATE_NOOP("Messages", "Input/output error"),

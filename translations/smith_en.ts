@@ -363,6 +363,14 @@
         <source>It cannot be read whole</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>holds no whole character record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>
@@ -488,6 +496,18 @@
     </message>
     <message>
         <source>portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export character...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import character...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which character of &quot;%1&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

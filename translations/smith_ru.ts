@@ -363,6 +363,14 @@
         <source>It cannot be read whole</source>
         <translation>Её не удаётся прочитать целиком</translation>
     </message>
+    <message>
+        <source>holds no whole character record</source>
+        <translation>не содержит целой записи персонажа</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>
@@ -489,6 +497,18 @@
     <message>
         <source>portrait</source>
         <translation>портрет</translation>
+    </message>
+    <message>
+        <source>Export character...</source>
+        <translation>Сохранить персонажа...</translation>
+    </message>
+    <message>
+        <source>Import character...</source>
+        <translation>Загрузить персонажа...</translation>
+    </message>
+    <message>
+        <source>Which character of &quot;%1&quot;?</source>
+        <translation>Какого персонажа из «%1»?</translation>
     </message>
 </context>
 <context>
