@@ -35,6 +35,7 @@ cat >"$work/start.sh" <<'INNER'
 # Each program started by name on a game file of the demo folder must list that folder and
 # open the file: the file is then held against other openers. Conditions are waited for.
 source "$2"
+version=$3
 wait_held() { for _ in $(seq 300); do held "$1" && return 0; sleep 0.1; done; return 1; }
 status=0
 for program in charsmith namesmith; do
@@ -59,7 +60,7 @@ exit $status
 INNER
 # Without -noreset the server resets when its last client leaves, and a program that connects
 # in that moment cannot start.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/start.sh" "$work/demo" "$(dirname "$(realpath "$0")")/lock_probe.sh" ||
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/start.sh" "$work/demo" "$(dirname "$(realpath "$0")")/lock_probe.sh" "$version" ||
   failed=1
 check "the folder named last is remembered" grep -q "$work/demo/" "$work/config/Namesmith/Namesmith.conf"
 exit "$failed"
