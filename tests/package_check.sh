@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: installed with apt-get, both programs started
 # from the system's path on a demo folder under Xvfb, --version and --help, then removed.
-#   package_check.sh PACKAGE.deb MAKE_DEMO_FOLDER
+#   package_check.sh PACKAGE.deb MAKE_DEMO_FOLDER LAYOUT (tools/layout: where the list's rows lie)
 set -uo pipefail
-deb=$(realpath "$1") make_demo_folder=$2
+deb=$(realpath "$1") make_demo_folder=$2 layout=$3
 version=$(dpkg-deb -f "$deb" Version)
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -35,7 +35,7 @@ cat >"$work/start.sh" <<'INNER'
 # Each program started by name on a game file of the demo folder must list that folder and
 # open the file: the file is then held against other openers. Conditions are waited for.
 source "$2"
-version=$3
+version=$3 rows=$4
 wait_held() { for _ in $(seq 300); do held "$1" && return 0; sleep 0.1; done; return 1; }
 status=0
 for program in charsmith namesmith; do
@@ -51,16 +51,17 @@ for program in charsmith namesmith; do
   "$program" "$1" >/dev/null 2>&1 & pid=$!
   window=
   for _ in $(seq 300); do window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1); [ -n "$window" ] && break; sleep 0.1; done
-  # Entry 2 of the list, 20 design units high from 1 unit down; a design unit is 2/3 pixel.
-  [ -n "$window" ] && xdotool mousemove --window "$window" 40 $(( ((1 + 20 * 2 + 10) * 2 + 1) / 3 )) click 1
+  # Row 2 of the list, where the window's own layout puts it.
+  [ -n "$window" ] && xdotool mousemove --window "$window" $(awk '$1 == "ROW2" { print $2, $3 }' "$rows.$program") click 1
   if [ -n "$window" ] && wait_held "$1/GAME1.GAM"; then echo "ok     $program lists the folder named on its command line"; else echo "FAILED $program lists the folder named on its command line"; status=1; fi
   kill "$pid"; wait "$pid" 2>/dev/null
 done
 exit $status
 INNER
+for program in charsmith namesmith; do "$layout" "$program" >"$work/rows.$program"; done
 # Without -noreset the server resets when its last client leaves, and a program that connects
 # in that moment cannot start.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/start.sh" "$work/demo" "$(dirname "$(realpath "$0")")/lock_probe.sh" "$version" ||
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/start.sh" "$work/demo" "$(dirname "$(realpath "$0")")/lock_probe.sh" "$version" "$work/rows" ||
   failed=1
 check "the folder named last is remembered" grep -q "$work/demo/" "$work/config/Namesmith/Namesmith.conf"
 exit "$failed"

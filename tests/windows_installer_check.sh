@@ -3,9 +3,9 @@
 # are in bin\ with Start-menu entries; each installed program, started on the demo folder
 # named by its Windows path and then by its Unix path, lists it and holds a clicked file
 # (tests/windows_window_check.sh); the uninstaller then removes the programs and entries.
-#   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER
+#   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER ROWS (see windows_window_check.sh)
 set -uo pipefail
-installer=$1 helper=$2 demo=$3
+installer=$1 helper=$2 demo=$3 rows=$4
 version=$(basename "$installer" | sed -n 's/^Charsmith-\(.*\)-win64\.exe$/\1/p')
 here=$(dirname "$(realpath "$0")")
 failed=0
@@ -25,9 +25,9 @@ check "... with Qt's licences and the notice about it" [ -f "$installed/QT-NOTIC
 check "... and Start-menu entries for both" [ "$(menu_entries)" -ge 2 ]
 shot=$(mktemp --suffix .png)
 bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
-  "$demo" "$shot" "$version" | sed 's/^/(a Windows path) /' || failed=1
+  "$demo" "$shot" "$version" "$rows" | sed 's/^/(a Windows path) /' || failed=1
 bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
-  "$demo" "$shot" "$version" "$demo" | sed 's/^/(a Unix path) /' || failed=1
+  "$demo" "$shot" "$version" "$rows" "$demo" | sed 's/^/(a Unix path) /' || failed=1
 rm -f "$shot"
 wine "$target\\Uninstall.exe" /S "_?=$target" >/dev/null 2>&1
 wineserver -w 2>/dev/null

@@ -4,15 +4,17 @@
 # game file (Charsmith GAME1.GAM, Namesmith GAME2.GAM) opens it, and it is then held (a
 # second opener is refused). A screenshot of both windows after their clicks is written to
 # SCREENSHOT (PNG).
-#   windows_window_check.sh CHARSMITH.exe NAMESMITH.exe HELPER.exe DEMO_FOLDER SCREENSHOT VERSION [FOLDER_ARGUMENT]
+#   windows_window_check.sh CHARSMITH.exe NAMESMITH.exe HELPER.exe DEMO_FOLDER SCREENSHOT VERSION ROWS [FOLDER_ARGUMENT]
+# ROWS names the files ROWS.charsmith and ROWS.namesmith that tools/layout wrote: where each
+# window's controls and list rows lie.
 # FOLDER_ARGUMENT is how the folder is named on the command line (default: its Windows path).
 set -uo pipefail
-charsmith=$1 namesmith=$2 helper=$3 demo=$4 screenshot=$5 version=$6 folder_argument=${7:-}
+charsmith=$1 namesmith=$2 helper=$3 demo=$4 screenshot=$5 version=$6 rows=$7 folder_argument=${8:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/inner.sh" <<'INNER'
-charsmith=$1 namesmith=$2 helper=$3 demo=$4 folder_argument=${5:-$(winepath -w "$4")} fbdir=$6 version=$7
+charsmith=$1 namesmith=$2 helper=$3 demo=$4 folder_argument=${5:-$(winepath -w "$4")} fbdir=$6 version=$7 rows=$8
 held() { wine "$helper" open "$(winepath -w "$1")" 2>/dev/null | grep -q 'in use by another program'; }
 wait_held() { for _ in $(seq 180); do held "$1" && return 0; sleep 1; done; return 1; }
 status=0
@@ -31,7 +33,7 @@ for program in charsmith namesmith; do
   xdotool windowmove "$window" "$x" 0
   x=$((x + 640))
   # Entry `entry` of the list, 20 design units high from 1 unit down; a unit is 2/3 pixel.
-  xdotool mousemove --window "$window" 40 $(( ((1 + 20 * entry + 10) * 2 + 1) / 3 )) click 1
+  xdotool mousemove --window "$window" $(awk -v row="ROW$entry" '$1 == row { print $2, $3 }' "$rows.$program") click 1
   if wait_held "$file"; then echo "ok     $program opens and holds the clicked $(basename "$file")"; else echo "FAILED $program opens and holds the clicked $(basename "$file")"; status=1; fi
 done
 sleep 1 # the last frame drawn (a screenshot, not a condition of the test)
@@ -46,7 +48,7 @@ mkdir -p "$work/fb"
 wineserver -k 2>/dev/null
 wineserver -w 2>/dev/null
 xvfb-run -a -s "-screen 0 1280x720x24 -noreset -fbdir $work/fb" \
-  bash "$work/inner.sh" "$charsmith" "$namesmith" "$helper" "$demo" "$folder_argument" "$work/fb" "$version"
+  bash "$work/inner.sh" "$charsmith" "$namesmith" "$helper" "$demo" "$folder_argument" "$work/fb" "$version" "$rows"
 status=$?
 [ -f "$work/fb/screen.xwd" ] && xwdtopnm <"$work/fb/screen.xwd" 2>/dev/null | pnmtopng >"$screenshot" 2>/dev/null
 exit $status

@@ -2,9 +2,9 @@
 # The real programs on a real X server, driven as a player drives them: xdotool moves the
 # mouse and presses keys through XTEST, so every event is what X11 delivers (Delete with
 # the text U+007F, a drag that is no click). Checks the titles and the game files' bytes.
-# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER VERSION
+# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER VERSION LAYOUT
 set -euo pipefail
-charsmith=$1 namesmith=$2 make_demo_folder=$3 version=$4
+charsmith=$1 namesmith=$2 make_demo_folder=$3 version=$4 layout=$5
 caption="Charsmith by Velmar v.$version"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" # the programs are stopped, not closed
 work=$(mktemp -d)
@@ -60,18 +60,16 @@ same_files() { cmp -s "$1" "$2"; }
 size_is() { [ "$(stat -c %s "$folder/$1" 2>/dev/null)" = "$2" ]; }
 titled() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
 
-# Design units to window pixels at 100 %: one unit is 2/3 of a pixel.
-px() { echo $(( ($1 * 2 + 1) / 3 )); }
 window_named() { xdotool search --name "^$1\$" | head -1; }
-# Clicks the point `x`, `y` (design units) of the window; further arguments are xdotool's.
-click() { xdotool mousemove --window "$window" "$(px "$1")" "$(px "$2")" click "${3:-1}"; }
+# Where a control or a row of the file list lies in the window, in pixels, from the window's
+# own layout tables (tools/layout): "ROW2" is the list's third row.
+at() { awk -v name="$1" '$1 == name { print $2, $3 }' "$work/$program.layout"; }
+click_on() { xdotool mousemove --window "$window" $(at "$1") click "${2:-1}"; }
 press_key() { xdotool key --clearmodifiers "$@"; }
-# Entry `row` of the file list: 20 units high, from 1 unit down the window.
-row_y() { echo $(( 1 + 20 * $1 + 10 )); }
-# Presses on one entry of the file list and lets go on another: a drag, not a click.
+# Presses on one row of the file list and lets go on another: a drag, not a click.
 drag_from_row_to_row() {
-  xdotool mousemove --window "$window" 60 "$(px "$(row_y "$1")")" mousedown 1 \
-    mousemove --window "$window" 60 "$(px "$(row_y "$2")")" sleep 0.2 mouseup 1
+  xdotool mousemove --window "$window" $(at "ROW$1") mousedown 1 \
+    mousemove --window "$window" $(at "ROW$2") sleep 0.2 mouseup 1
 }
 
 # A fresh game folder with the program beside its files; waits for its window.
@@ -83,6 +81,8 @@ start() { # program title
   cp -r "$folder" "$work/$1-as-made"
 }
 launch() { # program
+  program=$1
+  "$layout" "$1" >"$work/$1.layout"
   folder=$work/$1
   rm -rf "$folder"
   "$make_demo_folder" "$folder" >/dev/null
@@ -104,16 +104,16 @@ expect "the title is the caption alone" titled "$caption"
 drag_from_row_to_row 2 3
 expect "a drag from GAME1 to GAME2 opens GAME2" holds GAME2.GAM
 expect "... and closes GAME1" not_held GAME1.GAM
-xdotool mousemove --window "$window" 60 "$(px "$(row_y 3)")" keydown ctrl click 1 keyup ctrl
+xdotool mousemove --window "$window" $(at ROW3) keydown ctrl click 1 keyup ctrl
 expect "Ctrl+click on the open entry keeps it open" holds GAME2.GAM
 press_key Up
 expect "the Up arrow opens GAME1" holds GAME1.GAM
 expect "... and closes GAME2" not_held GAME2.GAM
 
 # EditCR1 shows 255; Home, Delete leaves 55; "Сохранить файл" writes it.
-click 456 102
+click_on EditCR1
 press_key Home Delete
-click 476 568
+click_on Button1
 cp "$work/charsmith-as-made/GAME1.GAM" "$work/expected.GAM"
 printf '\x37' | dd of="$work/expected.GAM" bs=1 seek=$((64 + 52)) conv=notrunc status=none
 expect "Delete in a value edit: 255 becomes 55 on the disk, nothing else changes" \
@@ -121,36 +121,36 @@ expect "Delete in a value edit: 255 becomes 55 on the disk, nothing else changes
 
 # EditCR1 (55 now) with 100 typed at its end: 55100 wraps to 60, which the edit shows once Tab
 # takes the focus away; the title marks the unsaved edit meanwhile.
-click 60 "$(row_y 2)"
+click_on ROW2
 expect "GAME1 opens again" holds GAME1.GAM
 expect "the title names the open file" titled "GAME1.GAM — $caption"
-click 456 102
+click_on EditCR1
 press_key End
 xdotool type --delay 30 100
 expect "... with a * once a value is edited" titled "GAME1.GAM* — $caption"
 press_key Tab
-click 476 568
+click_on Button1
 expect "a value typed past the field's range is saved wrapped, as the edit shows it" \
   bytes_are GAME1.GAM $((64 + 52)) 1 3c
 expect "... and the title is the caption alone again" titled "$caption"
 
 # A name typed in Cyrillic and Latin: Ы takes two bytes in the game's encoding.
-click 60 "$(row_y 2)"
+click_on ROW2
 expect "GAME1 opens again" holds GAME1.GAM
-click 476 62
+click_on EditName
 press_key ctrl+a
 set_clipboard 'Ыж'
 press_key ctrl+v
 xdotool type --delay 30 ik
-click 476 568
+click_on Button1
 expect "a Cyrillic (pasted) and Latin (typed) name is stored in the game's encoding" \
   bytes_are GAME1.GAM $((64 + 16)) 16 d027d5696b0000000000000000000000
 expect "... and the save closes the file" not_held GAME1.GAM
 
 # The picture export's dialog: a name and Return.
-click 60 "$(row_y 3)"
+click_on ROW3
 expect "GAME2 opens" holds GAME2.GAM
-click 544 408
+click_on ButtonSaveAvatar
 dialog_titled_alone() { [ "$(xdotool getwindowname "$(question_window 'Save As.*')")" = "Save As" ]; }
 expect "the export dialog is titled by itself" dialog_titled_alone
 xdotool windowfocus --sync "$(question_window 'Save As.*')" # the shown one; Qt keeps hidden ones too
@@ -161,9 +161,9 @@ expect "Return in the dialog exports the 2102-byte portrait" size_is face.bmp 21
 # An unsaved value in GAME2 (EditCR1 of its first record, at 64 + 52): picking GAME1 asks
 # first; Escape cancels, and GAME2 stays open with the edit, which Ctrl+S then saves.
 expect "... and the dialog is gone" no_question "Save As.*"
-click 456 102
+click_on EditCR1
 press_key End BackSpace BackSpace BackSpace 4 # Ctrl+A is a control character the value edits swallow
-click 60 "$(row_y 2)"
+click_on ROW2
 expect "picking GAME1 with an unsaved edit asks first" question_shown Charsmith
 xdotool windowfocus --sync "$(question_window Charsmith)" # no window manager gives it the focus
 press_key Escape
@@ -177,9 +177,9 @@ expect "... and closes the file" not_held GAME2.GAM
 
 # Two pastes in a row into the name, the second over the whole first: each is cut to the
 # 15 characters the name edit takes.
-click 60 "$(row_y 2)"
+click_on ROW2
 expect "GAME1 opens" holds GAME1.GAM
-click 476 62
+click_on EditName
 set_clipboard ABCDEFGHIJKLMNOPQRS
 press_key ctrl+a ctrl+v
 set_clipboard 1234567890ABCDEFGHI
@@ -209,11 +209,11 @@ start namesmith "Namesmith by Velmar"
 expect "the title is the caption alone" titled "Namesmith by Velmar"
 drag_from_row_to_row 2 3
 expect "a drag from GAME1 to GAME2 opens GAME2" holds GAME2.GAM
-click 460 22
+click_on EditChar1
 press_key ctrl+a
 set_clipboard 'Борис'
 press_key ctrl+v
-click 460 304
+click_on Button1
 expect "the first name, pasted as Борис, is saved as БОРИС in the game's encoding" \
   bytes_are GAME2.GAM $((64 + 16)) 16 ce4f50c8430000000000000000000000
 expect "... and the save closes the file" not_held GAME2.GAM
