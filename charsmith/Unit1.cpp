@@ -28,6 +28,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstring>
 
 namespace charsmith {
 
@@ -86,6 +87,7 @@ TForm1::TForm1(std::string programFolder, QWidget *parent)
 
 TForm1::~TForm1()
 {
+    delete Binding;
     // The focus leaving a value edit as the window goes must not reach this window any more.
     for (QLineEdit *edit : ValueEdits)
         disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
@@ -219,6 +221,51 @@ void TForm1::enableControls(bool fileOpen)
     EditName->setEnabled(character);
     for (QLineEdit *edit : ValueEdits)
         edit->setEnabled(character);
+}
+
+gamedata::SlotArray TForm1::slotsWithEdits(QString &overlongName)
+{
+    gamedata::SlotArray records = SlotBuffer;
+    if (CBCharName->count() == 0)
+        return records;
+    gamedata::CharacterRecord &record = records.at(static_cast<std::size_t>(CurrentSlot));
+    try {
+        gamedata::SetHeroName(record, Names.ToField(EditName->text().toStdString()));
+    } catch (const gamedata::ENameTooLong &) {
+        overlongName = EditName->text();
+    }
+    for (std::size_t i = 0; i < ValueEdits.size(); ++i)
+        gamedata::SetValue(record, valueEdits()[i].field,
+                           static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text())));
+    StorePortrait(Avatar, AvatarPalette, AvatarRule, record);
+    return records;
+}
+
+std::string TForm1::editState()
+{
+    QString overlongName;
+    const gamedata::SlotArray records = slotsWithEdits(overlongName);
+    std::string state(reinterpret_cast<const char *>(records.data()), sizeof records);
+    return state + overlongName.toStdString();
+}
+
+void TForm1::showEditState(const std::string &state)
+{
+    QString ignored;
+    const gamedata::SlotArray before = slotsWithEdits(ignored);
+    std::memcpy(SlotBuffer.data(), state.data(), sizeof SlotBuffer);
+    // The chooser goes to the first character the step changes.
+    for (std::size_t i = 0; i < SlotBuffer.size() && static_cast<int>(i) < CBCharName->count(); ++i)
+        if (SlotBuffer[i] != before[i]) {
+            CurrentSlot = static_cast<std::int32_t>(i);
+            break;
+        }
+    for (int i = 0; i < CBCharName->count(); ++i)
+        CBCharName->setItemText(i, QString::fromStdString(Names.ToText(gamedata::GetListName(SlotBuffer.at(static_cast<std::size_t>(i))))));
+    CBCharName->setCurrentIndex(CurrentSlot);
+    ShowCharacter();
+    if (state.size() > sizeof SlotBuffer)
+        EditName->setText(QString::fromStdString(state.substr(sizeof SlotBuffer)));
 }
 
 gamedata::GameFile *TForm1::currentFile() const

@@ -85,6 +85,11 @@ private:
     void clearFile() override;
     void folderListed(const std::string &folder) override;
     Write takeEdits(gamedata::GameFile &file) override;
+    std::string editState() override;
+    void showEditState(const std::string &state) override;
+    // Every slot as a store would make it now: the shown slot with the edits' contents; an
+    // over-long name, which no store takes, as its text in `overlongName`.
+    gamedata::SlotArray slotsWithEdits(QString &overlongName);
     // The open game file, or nullptr.
     gamedata::GameFile *currentFile() const;
     // How the imported `picture` is to be stored: asks when its colours are not the

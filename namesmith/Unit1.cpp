@@ -36,7 +36,10 @@ TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FS
     gui::runGuarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    delete Binding;
+}
 
 void TForm1::createControls()
 {
@@ -119,6 +122,24 @@ void TForm1::showNoFile()
 void TForm1::Button1Click()
 {
     Binding->save();
+}
+
+std::string TForm1::editState()
+{
+    std::string state;
+    for (QLineEdit *edit : NameEdits)
+        state += edit->text().toStdString() + '\0';
+    return state;
+}
+
+void TForm1::showEditState(const std::string &state)
+{
+    std::size_t at = 0;
+    for (QLineEdit *edit : NameEdits) {
+        const std::size_t end = state.find('\0', at);
+        edit->setText(QString::fromStdString(state.substr(at, end - at)));
+        at = end + 1;
+    }
 }
 
 session::FileView::Write TForm1::takeEdits(gamedata::GameFile &file)

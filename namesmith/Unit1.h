@@ -51,6 +51,8 @@ private:
     void showFile(gamedata::GameFile &file) override;
     void clearFile() override;
     Write takeEdits(gamedata::GameFile &file) override;
+    std::string editState() override;
+    void showEditState(const std::string &state) override;
 
     QFrame *Panel1;
     gui::FileListBox *ListBoxFiles;

@@ -47,6 +47,10 @@ public:
     virtual void clearFile() = 0;
     // The game files of `folder` are listed now.
     virtual void folderListed(const std::string &folder) { (void)folder; }
+    // The edits the window shows, as bytes it can be put back to (undo and redo): two equal
+    // states show the same.
+    virtual std::string editState() = 0;
+    virtual void showEditState(const std::string &state) = 0;
     // Takes what the window shows into what a save writes, refusing before anything is
     // written what cannot be stored, and returns the write (run once, or once more with a
     // smaller safety net).
@@ -92,8 +96,9 @@ public:
     // over it), and the file is read again. A failure leaves the file as it was, read again.
     void restore(const std::string &copyPath);
 
-    // The player changed something since the file was read; nothing while no file is open.
-    void markChanged() { m_changed = m_file != nullptr; }
+    // Whether the player changed something since the file was read; nothing while no file
+    // is open.
+    void setChanged(bool changed) { m_changed = changed && m_file != nullptr; }
     bool hasChanges() const { return m_file && m_changed; }
     gamedata::GameFile *file() const { return m_file.get(); }
     // The open file's list entry, or nothing.

@@ -6,6 +6,7 @@
 #include "gui/Translation.h"
 #include "platform/Paths.h"
 #include "session/DiskWatcher.h"
+#include "session/EditHistory.h"
 #include "session/FolderOpener.h"
 #include "session/RestoreDialog.h"
 
@@ -23,6 +24,10 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
     : QObject(&window), m_window(window), m_caption(window.windowTitle()), m_files(files), m_itemHeight(itemHeight), m_session(view, *this),
       m_opener(new FolderOpener(window, files, [this] { return leave(); },
                                 [this](const std::string &folder) { listFolder(folder); })),
+      m_history(new EditHistory(this, window, view, [this](bool changed) {
+          m_session.setChanged(changed);
+          showState();
+      })),
       m_watcher(new DiskWatcher(this, gui::guarded([this] { tellOfChange(); }), gui::guarded([this] { relist(); })))
 {
     auto *shortcut = new QShortcut(QKeySequence::Save, &window);
@@ -117,7 +122,8 @@ void WindowBinding::restoreChosen()
 
 void WindowBinding::markChanged()
 {
-    m_session.markChanged();
+    m_session.setChanged(true);
+    m_history->record();
     showState();
 }
 
@@ -129,6 +135,10 @@ void WindowBinding::setCaption(const QString &caption)
 
 void WindowBinding::showState()
 {
+    if (m_historyOpening != m_session.openings() || !m_session.file()) {
+        m_historyOpening = m_session.file() ? m_session.openings() : 0;
+        m_history->start(m_session.file() != nullptr);
+    }
     const std::optional<std::string> &entry = m_session.openEntry();
     if (!entry) {
         m_window.setWindowTitle(m_caption);
@@ -151,7 +161,11 @@ bool WindowBinding::stayed()
 
 void WindowBinding::watch(QLineEdit &edit)
 {
-    connect(&edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
+    connect(&edit, &QLineEdit::textEdited, this, [this] {
+        m_session.setChanged(true);
+        showState();
+    });
+    m_history->watch(edit);
 }
 
 bool WindowBinding::eventFilter(QObject *watched, QEvent *event)

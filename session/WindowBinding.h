@@ -23,12 +23,15 @@ class FileListBox;
 namespace session {
 
 class DiskWatcher;
+class EditHistory;
 class FolderOpener;
 
 class WindowBinding : public QObject, private Player {
     Q_OBJECT
 public:
     // `itemHeight`: the height of a list entry in logical pixels.
+    // A window deletes its binding first in its own destructor, so that nothing of it runs on
+    // a window half taken down.
     WindowBinding(QWidget &window, gui::FileListBox &files, FileView &view, int itemHeight);
 
     GameFileSession &session() { return m_session; }
@@ -82,6 +85,8 @@ private:
     int m_itemHeight;
     GameFileSession m_session;
     FolderOpener *m_opener;
+    EditHistory *m_history;
+    unsigned long m_historyOpening = 0; // the opening whose edits the history holds
     DiskWatcher *m_watcher;
     QAction *m_restore; // the list's menu entry
     unsigned long m_toldOpening = 0; // the opening whose change was told (0: none)

@@ -32,6 +32,8 @@ public:
 private:
     void showFile(gamedata::GameFile &file) override;
     void clearFile() override {}
+    std::string editState() override { return {}; }
+    void showEditState(const std::string &) override {}
     Write takeEdits(gamedata::GameFile &file) override;
     session::LeaveAnswer askToLeave(const std::string &) override { return session::LeaveAnswer::Discard; }
     bool agreesToSaveWithout(const std::string &question) override;

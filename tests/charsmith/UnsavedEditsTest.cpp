@@ -121,7 +121,9 @@ TEST_F(UnsavedEdits, ClosingTheWindowAsksAndCancelKeepsItOpen)
     }
 }
 
-TEST_F(UnsavedEdits, AnImportedPortraitIsAChange)
+// An imported portrait is a change when it changes the portrait: the exported picture taken
+// back in as it is changes nothing; with one pixel changed it is a change.
+TEST_F(UnsavedEdits, AnImportedPortraitIsAChangeWhenItChangesThePortrait)
 {
     open();
     choose("A.GAM");
@@ -130,7 +132,13 @@ TEST_F(UnsavedEdits, AnImportedPortraitIsAChange)
     });
     clickButton(button("ButtonSaveAvatar"));
     clickButton(button("ButtonLoadAvatar"));
+    EXPECT_FALSE(form->isWindowModified());
+    Bytes picture = readFileBytes(folder.path() + "p.bmp");
+    picture[54 + 1024] ^= 1; // the first pixel of the bottom row
+    writeFileBytes(folder.path() + "p.bmp", picture);
+    clickButton(button("ButtonLoadAvatar"));
     gui::FileDialog::setAnswerer(nullptr);
+    EXPECT_TRUE(form->isWindowModified());
     answerQuestions({"Discard"});
     choose("B.GAM");
     EXPECT_EQ(takeQuestions(), QStringList{"Save changes to \"A.GAM\"?"});
