@@ -188,6 +188,32 @@ expect "a second paste is cut to 15 characters too" \
   bytes_are GAME1.GAM $((64 + 16)) 16 31323334353637383930414243444500
 expect "... and Ctrl+S closes the file" not_held GAME1.GAM
 
+# Back in time: an edit left with Tab and undone with Ctrl+Z; another program's change told at
+# once and kept out of the file (Escape keeps the edits); Ctrl+R offers the file's copies.
+click_on ROW2
+expect "GAME1 opens for undo" holds GAME1.GAM
+click_on EditCR1
+press_key End
+xdotool type --delay 30 1
+press_key Tab
+expect "an edit left with Tab marks the file" titled "GAME1.GAM* — $caption"
+press_key ctrl+z
+expect "Ctrl+Z takes it back: the file is as read" titled "GAME1.GAM — $caption"
+cp "$folder/GAME1.GAM" "$work/changed.GAM"
+printf 'X' >>"$work/changed.GAM"
+cat "$work/changed.GAM" >"$folder/GAME1.GAM"
+expect "another program's change is told at once" question_shown Charsmith
+xdotool windowfocus --sync "$(question_window Charsmith)"
+press_key Escape
+expect "... Escape keeps the edits and writes nothing" no_question Charsmith
+expect "... the file holds the other program's bytes" same_files "$folder/GAME1.GAM" "$work/changed.GAM"
+xdotool windowfocus --sync "$window"
+press_key ctrl+r
+expect "Ctrl+R offers the copies of the open file" question_shown 'Restore a backup of "GAME1.GAM"'
+xdotool windowfocus --sync "$(question_window 'Restore a backup of "GAME1.GAM"')"
+press_key Escape
+expect "... and Escape closes the dialog" no_question 'Restore a backup of "GAME1.GAM"'
+
 # The first start: a folder without game files and no folder used last. Ctrl+O asks for the
 # game folder.
 echo "Charsmith, first start"
