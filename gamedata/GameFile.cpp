@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace gamedata {
 
@@ -469,6 +470,14 @@ void GameFile::checkUnchanged()
     for (const Piece &piece : m_pieces)
         if (piece.Certain && readAt(piece.Offset, static_cast<int>(piece.OnDisk.size()), now.Size) != piece.OnDisk)
             throw EFileChanged(FullPath());
+}
+
+std::vector<std::uint8_t> GameFile::ReadWhole()
+{
+    platform::FileState now;
+    if (!m_stream.QueryState(now))
+        throw platform::EReadError(FullPath(), m_stream.FailureText());
+    return readAt(0, static_cast<int>(std::min<std::int64_t>(now.Size, std::numeric_limits<int>::max())), now.Size);
 }
 
 platform::BackupCopy GameFile::CopyIntoBackups()

@@ -69,6 +69,9 @@ public:
     const std::string &FullPath() const { return m_stream.FullPath(); }
     // Whether `path` names the file this object read (a link or another name included).
     bool IsFile(const std::string &path) const;
+    // Every byte the file holds now, read through the open file (others may not read it while
+    // it is held, on Windows); a read that fails raises EReadError.
+    std::vector<std::uint8_t> ReadWhole();
     // Copies what the file holds now into its backups folder (platform/Backups.h); a copy
     // that cannot be made raises EBackupFailed.
     platform::BackupCopy CopyIntoBackups();

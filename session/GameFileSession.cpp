@@ -118,8 +118,7 @@ std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata:
     std::vector<Copy> copies;
     if (!m_file)
         return copies;
-    const std::optional<std::vector<std::uint8_t>> now = bytesOf(m_file->FullPath());
-    const gamedata::GameContent file = gamedata::ReadGameContent(m_file->Kind(), now.value_or(std::vector<std::uint8_t>()));
+    const gamedata::GameContent file = gamedata::ReadGameContent(m_file->Kind(), m_file->ReadWhole());
     for (const std::string &path : platform::BackupCopies(m_file->FullPath())) {
         Copy copy{path, labelOf(path), {}, {}};
         const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(path);
