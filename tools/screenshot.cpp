@@ -50,6 +50,22 @@ void pickEntry(QWidget &window, int game)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(games[game]).center());
 }
 
+// The next modal box or dialog the window shows, as soon as it shows (for three seconds at
+// most), grabbed into `shot` and closed with Escape.
+void grabNextModal(QPixmap &shot)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shot] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            shot = box->grab();
+            QTest::keyClick(box, Qt::Key_Escape);
+            poll->deleteLater();
+        }
+    });
+    QTimer::singleShot(3000, poll, &QObject::deleteLater);
+    poll->start(20);
+}
+
 // Edits the first edit of the window that the player can type in, and picks the second
 // saved game: the question about the edit is grabbed into `shot` and cancelled.
 void askAboutAnEdit(QWidget &window, QPixmap &shot)
@@ -61,13 +77,7 @@ void askAboutAnEdit(QWidget &window, QPixmap &shot)
             QTest::keyClick(edit, Qt::Key_Backspace);
             break;
         }
-    QTimer::singleShot(200, [&shot] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        shot = box->grab();
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
+    grabNextModal(shot);
     pickEntry(window, 1);
 }
 
@@ -89,38 +99,28 @@ void offerCopies(QWidget &window, QPixmap &shot)
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
         pickEntry(window, 0);
     }
-    QTimer::singleShot(200, [&shot] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        shot = dialog->grab();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
+    grabNextModal(shot);
     QTest::keyClick(window.findChild<gui::FileListBox *>(QStringLiteral("ListBoxFiles")), Qt::Key_R,
                     Qt::ControlModifier);
 }
 
 // Another program writes the open file (the game saving, say): the notice is rendered.
-void noticeChange(QWidget &window, const QString &folder, QPixmap &shot)
+void noticeChange(const QString &folder, QPixmap &shot)
 {
-    QTimer::singleShot(0, [folder] {
-        QFile file(folder + QStringLiteral("/GAME1.GAM"));
-        if (file.open(QIODevice::Append))
-            file.write("!");
-    });
+    grabNextModal(shot);
+    QFile file(folder + QStringLiteral("/GAME1.GAM"));
+    if (file.open(QIODevice::Append))
+        file.write("!");
+    file.close();
     QEventLoop loop;
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            shot = box->grab();
-            QTest::keyClick(box, Qt::Key_Escape);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!shot.isNull())
             loop.quit();
-        }
     });
     poll.start(20);
     loop.exec();
-    (void)window;
 }
 
 // Imports a 24-bit picture of colour bands that are not the palette's own.
@@ -200,7 +200,7 @@ int main(int argc, char *argv[])
     else if (scene == QLatin1String("restore"))
         offerCopies(*window, shot);
     else if (scene == QLatin1String("notice"))
-        noticeChange(*window, folder.path(), shot);
+        noticeChange(folder.path(), shot);
     else if (scene == QLatin1String("tooltip"))
         shot = withTooltip(*window);
     if (shot.isNull())
