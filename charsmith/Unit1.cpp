@@ -2,7 +2,7 @@
 
 #include "charsmith/Form1Layout.h"
 #include "charsmith/ParseEditValue.h"
-#include "charsmith/Portrait.h"
+#include "picture/Portrait.h"
 #include "gamedata/CharacterExchange.h"
 #include "gamedata/GameFile.h"
 #include "gui/Controls.h"
@@ -31,6 +31,8 @@
 #include <cstring>
 
 namespace charsmith {
+
+using picture::PixelRule;
 
 namespace {
 
@@ -177,7 +179,7 @@ void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
     Binding->listFolder(FStartFolder);
-    AvatarPalette = LoadPaletteFromResource("AVATAR");
+    AvatarPalette = picture::LoadPaletteFromResource("AVATAR");
 }
 
 void TForm1::folderListed(const std::string &folder)
@@ -237,7 +239,7 @@ gamedata::SlotArray TForm1::slotsWithEdits(QString &overlongName)
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
         gamedata::SetValue(record, valueEdits()[i].field,
                            static_cast<std::uint32_t>(ParseEditValue(ValueEdits[i]->text())));
-    StorePortrait(Avatar, AvatarPalette, AvatarRule, record);
+    picture::StorePortrait(Avatar, AvatarPalette, AvatarRule, record);
     return records;
 }
 
@@ -315,7 +317,7 @@ void TForm1::StoreCharacter(std::int32_t slot)
         ShowStoredValue(i);
         gamedata::SetValue(record, valueEdits()[i].field, ValueEdits[i]->text().toUInt());
     }
-    StorePortrait(Avatar, AvatarPalette, AvatarRule, record);
+    picture::StorePortrait(Avatar, AvatarPalette, AvatarRule, record);
 }
 
 void TForm1::ShowCharacter()
@@ -327,7 +329,7 @@ void TForm1::ShowCharacter()
     EditName->setText(QString::fromStdString(Names.ToText(gamedata::GetHeroName(record))));
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
         ValueEdits[i]->setText(QString::number(gamedata::GetValue(record, valueEdits()[i].field)));
-    ShowPortrait(Avatar, record, AvatarPalette);
+    picture::ShowPortrait(Avatar, record, AvatarPalette);
     AvatarRule = PixelRule::OwnValues;
     showPicture();
 }
@@ -369,9 +371,9 @@ void TForm1::ButtonLoadAvatarClick()
     const std::optional<std::string> path = pickPictureFile(OpenDialog1);
     if (!path)
         return;
-    gui::Bitmap picture;
+    picture::Bitmap picture;
     picture.LoadFromFile(*path);
-    CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());
+    picture::CheckPortraitSize(picture, QFileInfo(OpenDialog1.FileName).fileName());
     const std::optional<PixelRule> rule = ruleFor(picture);
     if (!rule)
         return;
@@ -382,9 +384,9 @@ void TForm1::ButtonLoadAvatarClick()
         Binding->markChanged();
 }
 
-std::optional<PixelRule> TForm1::ruleFor(const gui::Bitmap &picture)
+std::optional<PixelRule> TForm1::ruleFor(const picture::Bitmap &chosen)
 {
-    if (const std::optional<PixelRule> rule = RuleWithoutAsking(picture, AvatarPalette))
+    if (const std::optional<PixelRule> rule = picture::RuleWithoutAsking(chosen, AvatarPalette))
         return rule;
     return gui::ask(gui::Choice<std::optional<PixelRule>>{tr("The picture's colours are not the game's palette."),
                                                           {{PixelRule::NearestColours, tr("Match colours")},
@@ -475,7 +477,7 @@ std::optional<std::string> TForm1::pickPictureFile(gui::FileDialog &dialog) cons
 void TForm1::showPicture()
 {
     // What a store will make of the picture, in the palette's colours.
-    ImageAvatar->setPicture(StoredLook(Avatar, AvatarPalette, AvatarRule));
+    ImageAvatar->setPicture(picture::StoredLook(Avatar, AvatarPalette, AvatarRule));
     ButtonSaveAvatar->setEnabled(!Avatar.Empty());
     ButtonLoadAvatar->setEnabled(!Avatar.Empty());
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The character editor's window: the file list, the character chooser, the name and
 // value edits, the portrait with its export and import, and the save button.
-#include "charsmith/LoadPalette.h"
-#include "charsmith/Portrait.h"
+#include "picture/LoadPalette.h"
+#include "picture/Portrait.h"
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/NameCodec.h"
-#include "gui/Bitmap.h"
+#include "picture/Bitmap.h"
 #include "gui/FileDialog.h"
 #include "platform/Paths.h"
 #include "session/GameFileSession.h"
@@ -92,9 +92,9 @@ private:
     gamedata::SlotArray slotsWithEdits(QString &overlongName);
     // The open game file, or nullptr.
     gamedata::GameFile *currentFile() const;
-    // How the imported `picture` is to be stored: asks when its colours are not the
+    // How the imported picture `chosen` is to be stored: asks when its colours are not the
     // palette's; nothing when the player cancels.
-    std::optional<PixelRule> ruleFor(const gui::Bitmap &picture);
+    std::optional<picture::PixelRule> ruleFor(const picture::Bitmap &chosen);
     // Suggests the shown character's name with `extension` as `dialog`'s file name, in the
     // folder it used last.
     void suggestFileName(gui::FileDialog &dialog, const QString &extension);
@@ -128,9 +128,9 @@ private:
     std::int32_t CurrentSlot = 0;
     gamedata::SlotArray SlotBuffer{};
     gamedata::NameCodec Names; // both conversion tables
-    TLogPalette AvatarPalette; // all black until loaded
-    gui::Bitmap Avatar;        // the picture shown: a character's portrait, or a picture imported
-    PixelRule AvatarRule = PixelRule::OwnValues; // how a store takes its pixels
+    picture::TLogPalette AvatarPalette; // all black until loaded
+    picture::Bitmap Avatar;        // the picture shown: a character's portrait, or a picture imported
+    picture::PixelRule AvatarRule = picture::PixelRule::OwnValues; // how a store takes its pixels
 };
 
 } // namespace charsmith

@@ -5,9 +5,9 @@
 // picture is empty or 32 x 32, and an 8-bit picture exports to a file that reads back
 // with the same pixel values.
 #include "FuzzChecks.h"
-#include "charsmith/LoadPalette.h"
-#include "charsmith/Portrait.h"
-#include "gui/Bitmap.h"
+#include "picture/LoadPalette.h"
+#include "picture/Portrait.h"
+#include "picture/Bitmap.h"
 #include "gui/Geometry.h"
 #include "gui/PictureView.h"
 
@@ -80,15 +80,15 @@ void drawAsTheWindowDoes(const QImage &picture, qreal ratio)
 void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
 {
     static const std::string folder = scratchFolder("fuzz-picture");
-    static const charsmith::TLogPalette palette = charsmith::LoadPaletteFromResource("AVATAR");
+    static const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
     {
         std::ofstream out(folder + "in.bmp", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
     }
-    gui::Bitmap picture;
+    picture::Bitmap picture;
     try {
         picture.LoadFromFile(folder + "in.bmp");
-        charsmith::CheckPortraitSize(picture, "in.bmp");
+        picture::CheckPortraitSize(picture, "in.bmp");
     } catch (const platform::Exception &) {
         return; // refused with a message
     }
@@ -103,17 +103,17 @@ void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = static_cast<std::uint8_t>(i * 13 + 7);
     const gamedata::CharacterRecord before = record;
-    const charsmith::PixelRule rule =
-        charsmith::RuleWithoutAsking(picture, palette).value_or(charsmith::PixelRule::OwnValues);
-    charsmith::StorePortrait(picture, palette, rule, record);
-    drawAsTheWindowDoes(charsmith::StoredLook(picture, palette, rule), 1);
+    const picture::PixelRule rule =
+        picture::RuleWithoutAsking(picture, palette).value_or(picture::PixelRule::OwnValues);
+    picture::StorePortrait(picture, palette, rule, record);
+    drawAsTheWindowDoes(picture::StoredLook(picture, palette, rule), 1);
     if (!sameOutsidePortrait(record, before))
         std::abort();
 
     if (picture.Empty() || picture.PixelDepth() != 8 || picture.Image().format() != QImage::Format_Indexed8)
         return;
     picture.SaveToFile(folder + "out.bmp");
-    gui::Bitmap again;
+    picture::Bitmap again;
     again.LoadFromFile(folder + "out.bmp");
     if (!samePixelValues(picture.Image(), again.Image()))
         std::abort();

@@ -30,6 +30,9 @@ constexpr Field AP2{100, 2};
 constexpr Field Portrait{730, 1024}; // 32 rows of 32 palette indices, top row first
 
 constexpr int AttributeCount = 14;
+// The attributes' codes, in the order of their entries.
+constexpr const char *AttributeCodes[AttributeCount] = {"CR", "WD", "CH", "DX", "AG", "IN", "ST",
+                                                        "SN", "AC", "CL", "AV", "NE", "CU", "VI"};
 constexpr int PortraitSide = 32;
 
 // The two one-byte values of attribute k.

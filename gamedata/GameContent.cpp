@@ -7,10 +7,6 @@ namespace gamedata {
 
 namespace {
 
-// The record codes in the order of the attributes.
-constexpr const char *AttributeCodes[AttributeCount] = {"CR", "WD", "CH", "DX", "AG", "IN", "ST",
-                                                        "SN", "AC", "CL", "AV", "NE", "CU", "VI"};
-
 std::optional<std::int32_t> firstRecordOffsetOf(const std::vector<std::uint8_t> &bytes)
 {
     if (bytes.size() < FirstRecordOffsetPosition + 4)
@@ -35,26 +31,54 @@ bool fieldDiffers(const CharacterRecord &a, const CharacterRecord &b, Field fiel
     return !std::equal(a.begin() + field.Offset, a.begin() + field.Offset + field.Size, b.begin() + field.Offset);
 }
 
-// The fields of a character that differ, by their codes.
-std::vector<std::string> differingFields(const CharacterRecord &a, const CharacterRecord &b)
+std::size_t differingBytes(const CharacterRecord &a, const CharacterRecord &b, Field field)
 {
-    std::vector<std::string> fields;
+    std::size_t count = 0;
+    for (int k = field.Offset; k < field.Offset + field.Size; ++k)
+        count += a[static_cast<std::size_t>(k)] != b[static_cast<std::size_t>(k)] ? 1 : 0;
+    return count;
+}
+
+std::string valuePair(const CharacterRecord &record, Field first, Field second)
+{
+    return std::to_string(GetValue(record, first)) + " " + std::to_string(GetValue(record, second));
+}
+
+// The fields of a character that differ, by their codes.
+std::vector<FieldChange> differingFields(const CharacterRecord &a, const CharacterRecord &b, const NameCodec &names)
+{
+    std::vector<FieldChange> fields;
+    const auto quotedName = [&](const CharacterRecord &record) {
+        return "\"" + names.ToText(GetHeroName(record)) + "\"";
+    };
     if (fieldDiffers(a, b, HeroName) || fieldDiffers(a, b, ListName))
-        fields.emplace_back("name");
-    for (int k = 0; k < AttributeCount; ++k)
-        if (fieldDiffers(a, b, {Attributes.Offset + 3 * k, 3}))
-            fields.emplace_back(AttributeCodes[k]);
+        fields.push_back({"name", quotedName(a), quotedName(b)});
+    for (int k = 0; k < AttributeCount; ++k) {
+        const Field entry{Attributes.Offset + 3 * k, 3};
+        if (!fieldDiffers(a, b, entry))
+            continue;
+        std::string from = valuePair(a, AttributeFirst(k), AttributeSecond(k));
+        std::string to = valuePair(b, AttributeFirst(k), AttributeSecond(k));
+        if (from == to) { // only the byte after the two values
+            from += " (third byte " + std::to_string(a[static_cast<std::size_t>(entry.Offset + 2)]) + ")";
+            to += " (third byte " + std::to_string(b[static_cast<std::size_t>(entry.Offset + 2)]) + ")";
+        }
+        fields.push_back({AttributeCodes[k], from, to});
+    }
     if (fieldDiffers(a, b, LP1) || fieldDiffers(a, b, LP2))
-        fields.emplace_back("LP");
+        fields.push_back({"LP", valuePair(a, LP1, LP2), valuePair(b, LP1, LP2)});
     if (fieldDiffers(a, b, AP1) || fieldDiffers(a, b, AP2))
-        fields.emplace_back("AP");
-    if (fieldDiffers(a, b, Portrait))
-        fields.emplace_back("portrait");
+        fields.push_back({"AP", valuePair(a, AP1, AP2), valuePair(b, AP1, AP2)});
+    if (const std::size_t pixels = differingBytes(a, b, Portrait))
+        fields.push_back({"portrait", std::to_string(pixels) + " of 1024 pixels differ", ""});
     // The bytes of the record no field above covers.
     const Field rest[] = {{HeroName.Offset + HeroName.Size, Attributes.Offset - HeroName.Offset - HeroName.Size},
                           {AP2.Offset + AP2.Size, Portrait.Offset - AP2.Offset - AP2.Size}};
-    if (std::any_of(std::begin(rest), std::end(rest), [&](Field field) { return fieldDiffers(a, b, field); }))
-        fields.emplace_back("other bytes");
+    std::size_t others = 0;
+    for (const Field field : rest)
+        others += differingBytes(a, b, field);
+    if (others)
+        fields.push_back({"other bytes", std::to_string(others) + (others == 1 ? " byte differs" : " bytes differ"), ""});
     return fields;
 }
 
@@ -71,14 +95,6 @@ std::vector<std::uint8_t> outsideRecords(const GameContent &content)
                   bytes.begin() + static_cast<std::ptrdiff_t>(std::min(at + RecordSize, bytes.size())), 0);
     }
     return bytes;
-}
-
-std::string joined(const std::vector<std::string> &parts)
-{
-    std::string text;
-    for (const std::string &part : parts)
-        text += (text.empty() ? "" : ", ") + part;
-    return text;
 }
 
 } // namespace
@@ -114,24 +130,43 @@ std::string RefusalToRestore(const GameContent &copy, const GameContent &file)
     return {};
 }
 
-std::vector<std::string> DescribeDifferences(const GameContent &from, const GameContent &to, const NameCodec &names)
+ContentChanges CompareContents(const GameContent &from, const GameContent &to, const NameCodec &names)
 {
-    std::vector<std::string> lines;
+    ContentChanges changes;
     if (from.Bytes == to.Bytes)
-        return lines;
+        return changes;
     const std::size_t slots = std::max(from.Slots.size(), to.Slots.size());
     for (std::size_t i = 0; i < slots; ++i) {
         const std::optional<CharacterRecord> a = i < from.Slots.size() ? from.Slots[i] : std::nullopt;
         const std::optional<CharacterRecord> b = i < to.Slots.size() ? to.Slots[i] : std::nullopt;
         if (!a && !b)
             continue;
-        const std::string who = "Slot " + std::to_string(i + 1) + ", " + names.ToText(GetHeroName(b ? *b : *a));
-        if (!a || !b)
-            lines.push_back(who + ": " + (a ? "absent" : "present") + " in the copy");
-        else if (const std::vector<std::string> fields = differingFields(*a, *b); !fields.empty())
-            lines.push_back(who + ": " + joined(fields));
+        CharacterChange change{i, names.ToText(GetHeroName(b ? *b : *a)), a.has_value(), b.has_value(), {}};
+        if (a && b)
+            change.Fields = differingFields(*a, *b, names);
+        if (!a || !b || !change.Fields.empty())
+            changes.Characters.push_back(std::move(change));
     }
-    if (outsideRecords(from) != outsideRecords(to))
+    changes.OtherBytes = outsideRecords(from) != outsideRecords(to);
+    return changes;
+}
+
+std::vector<std::string> DescribeDifferences(const GameContent &from, const GameContent &to, const NameCodec &names)
+{
+    std::vector<std::string> lines;
+    const ContentChanges changes = CompareContents(from, to, names);
+    for (const CharacterChange &change : changes.Characters) {
+        const std::string who = "Slot " + std::to_string(change.Slot + 1) + ", " + change.Name;
+        if (!change.InFrom || !change.InTo) {
+            lines.push_back(who + ": " + (change.InFrom ? "absent" : "present") + " in the copy");
+            continue;
+        }
+        std::string fields;
+        for (const FieldChange &field : change.Fields)
+            fields += (fields.empty() ? "" : ", ") + field.Field;
+        lines.push_back(who + ": " + fields);
+    }
+    if (changes.OtherBytes)
         lines.emplace_back("other bytes");
     return lines;
 }

@@ -28,6 +28,33 @@ GameContent ReadGameContent(TFileKind kind, std::vector<std::uint8_t> bytes);
 // no bytes); empty when it can.
 std::string RefusalToRestore(const GameContent &copy, const GameContent &file);
 
+// One field of a character that differs: its name ("name", an attribute's code, "LP", "AP",
+// "portrait", "other bytes") and what it holds in each file ("12 13" for an attribute's two
+// values, a name in quotes, what differs of the last two, in From alone).
+struct FieldChange {
+    std::string Field;
+    std::string From;
+    std::string To;
+};
+
+// A character that differs: present in only one of the two files, or in both with Fields.
+struct CharacterChange {
+    std::size_t Slot; // counted from 0
+    std::string Name; // as the name field shows it, from the second file when it has the slot
+    bool InFrom = false;
+    bool InTo = false;
+    std::vector<FieldChange> Fields;
+};
+
+struct ContentChanges {
+    std::vector<CharacterChange> Characters;
+    bool OtherBytes = false; // bytes outside the records differ
+    bool Any() const { return OtherBytes || !Characters.empty(); }
+};
+
+// What differs from `from` to `to`, by character and field.
+ContentChanges CompareContents(const GameContent &from, const GameContent &to, const NameCodec &names);
+
 // What differs from `from` to `to`, one line per character that differs ("Slot 2,
 // ВСЕВОЛОД: name, CR, LP, portrait"), then "other bytes" when bytes outside the records do;
 // nothing when the two are byte for byte the same.

@@ -13,6 +13,10 @@ std::filesystem::path ProgramPath();
 // when the output cannot take them.
 bool WriteStandardOutput(const char *data, std::size_t size);
 
+// A console the program writes to shows UTF-8 text as such (Windows' consoles take the
+// local code page otherwise); nothing elsewhere.
+void ShowUtf8OnConsole();
+
 // A standard output that went away fails a write instead of ending the program.
 void KeepRunningWhenOutputCloses();
 

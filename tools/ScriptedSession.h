@@ -6,11 +6,11 @@
 //
 // The editor sets the first value of CR to 200 + slot, the name's first letter to 'Z' and
 // portrait byte 5 to 77; the renamer names each present name "RENAMED<index>".
-#include "session/GameFileSession.h"
+#include "session/HeadlessView.h"
 
 #include <string>
 
-class ScriptedSession : private session::FileView, private session::Player {
+class ScriptedSession : private session::HeadlessView {
 public:
     enum class Window { Editor, Renamer };
 
@@ -31,14 +31,9 @@ public:
 
 private:
     void showFile(gamedata::GameFile &file) override;
-    void clearFile() override {}
-    std::string editState() override { return {}; }
-    void showEditState(const std::string &) override {}
     Write takeEdits(gamedata::GameFile &file) override;
-    session::LeaveAnswer askToLeave(const std::string &) override { return session::LeaveAnswer::Discard; }
     bool agreesToSaveWithout(const std::string &question) override;
     void tell(const std::string &notice) override { m_notice = notice; }
-    void report(std::exception_ptr failure) override { std::rethrow_exception(failure); }
 
     Window m_window;
     std::string m_entry;

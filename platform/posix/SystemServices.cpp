@@ -25,6 +25,8 @@ std::vector<std::string> CommandLineArguments(int argc, char *argv[])
     return std::vector<std::string>(argv, argv + argc);
 }
 
+void ShowUtf8OnConsole() {}
+
 void KeepRunningWhenOutputCloses()
 {
     std::signal(SIGPIPE, SIG_IGN);

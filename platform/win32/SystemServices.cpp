@@ -43,6 +43,11 @@ std::vector<std::string> CommandLineArguments(int argc, char *argv[])
 }
 
 // Windows has no signal for a closed output: a write to it fails.
+void ShowUtf8OnConsole()
+{
+    ::SetConsoleOutputCP(CP_UTF8);
+}
+
 void KeepRunningWhenOutputCloses() {}
 
 bool WriteStandardOutput(const char *data, std::size_t size)

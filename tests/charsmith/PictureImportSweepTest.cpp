@@ -6,9 +6,9 @@
 #include "BmpFixtures.h"
 #include "GameFixtures.h"
 #include "TempFolder.h"
-#include "charsmith/LoadPalette.h"
-#include "charsmith/Portrait.h"
-#include "gui/Bitmap.h"
+#include "picture/LoadPalette.h"
+#include "picture/Portrait.h"
+#include "picture/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ struct Tally {
 class PictureImportSweep : public ::testing::Test {
 protected:
     TempFolder folder;
-    const charsmith::TLogPalette palette = charsmith::LoadPaletteFromResource("AVATAR");
+    const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
     const Bytes record = characterRecord(4, "HERO");
 
     // One import as the editor makes it: read, size check, store into a copy of the record.
@@ -87,14 +87,14 @@ protected:
         Bytes stored = record;
         ++tally.cases;
         try {
-            gui::Bitmap picture;
+            picture::Bitmap picture;
             picture.LoadFromFile(path);
-            charsmith::CheckPortraitSize(picture, "p.bmp");
+            picture::CheckPortraitSize(picture, "p.bmp");
             auto &target = *reinterpret_cast<gamedata::CharacterRecord *>(stored.data());
             // An 8-bit picture whose colours are not the palette's keeps its pixel values here.
-            charsmith::StorePortrait(
+            picture::StorePortrait(
                 picture, palette,
-                charsmith::RuleWithoutAsking(picture, palette).value_or(charsmith::PixelRule::OwnValues), target);
+                picture::RuleWithoutAsking(picture, palette).value_or(picture::PixelRule::OwnValues), target);
             ++tally.accepted;
             tally.mix("ok");
         } catch (const std::exception &error) {

@@ -40,9 +40,9 @@ SessionRun runSession(const SaveScenario &scenario, const std::string &path, lon
     SessionRun run;
     CallFailingIo io(failAt, platform::ErrorKind::DeviceError, dieAt);
     try {
-        ScriptedSession session(scenario.window, path);
-        session.open();
-        session.save();
+        const std::unique_ptr<SessionUnderTest> session = startSession(scenario, path);
+        session->open();
+        session->save();
     } catch (const platform::Exception &error) {
         const std::string message = error.Message();
         run.undid = message.find("left as it was") != std::string::npos ||

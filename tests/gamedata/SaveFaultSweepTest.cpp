@@ -39,32 +39,32 @@ protected:
     bool runSession(const SaveScenario &scenario, const std::string &path, long failAt, long &calls, bool &retryExact,
                     const Bytes &expected)
     {
-        ScriptedSession session(scenario.window, path);
+        const std::unique_ptr<SessionUnderTest> session = startSession(scenario, path);
         bool reported = false;
         bool saidSaved = false;
         {
             CallFailingIo io(failAt, GetParam());
             try {
-                session.open();
+                session->open();
                 // A question the player is asked (save without a copy?) reports the failure too.
-                reported = !session.save();
+                reported = !session->save();
             } catch (const platform::Exception &error) {
                 reported = true;
                 saidSaved = error.Message().find("The file was saved") != std::string::npos;
             }
             calls = io.calls();
             if (!reported)
-                session.close(); // a close the system refuses is counted while the seam is in place
+                session->close(); // a close the system refuses is counted while the seam is in place
         }
         if (reported) {
             // Where nobody else reads a held file (Windows), it is let go and picked again.
             if (!othersCanReadAHeldFile())
-                session.close();
+                session->close();
             lastUnchanged = readFileBytes(path) == scenario.before;
             lastSavedSaidSo = saidSaved && readFileBytes(path) == expected;
-            if (!session.file())
-                session.open();
-            session.save();
+            if (!session->isOpen())
+                session->open();
+            session->save();
             retryExact = readFileBytes(path) == expected;
         }
         return reported;

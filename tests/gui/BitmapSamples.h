@@ -1,6 +1,6 @@
 #pragma once
 // The sample pictures of the Bitmap tests, and reading one as the windows do.
-#include "gui/Bitmap.h"
+#include "picture/Bitmap.h"
 #include "platform/Errors.h"
 
 #include <QList>
@@ -17,12 +17,12 @@ inline QList<QRgb> greyRamp()
     return colours;
 }
 
-inline gui::Bitmap portrait()
+inline picture::Bitmap portrait()
 {
     unsigned char pixels[32 * 32];
     for (int i = 0; i < 32 * 32; ++i)
         pixels[i] = static_cast<unsigned char>(i * 7);
-    gui::Bitmap bitmap;
+    picture::Bitmap bitmap;
     bitmap.SetIndexed8(32, 32, greyRamp(), pixels);
     return bitmap;
 }
@@ -30,7 +30,7 @@ inline gui::Bitmap portrait()
 // The message of loading `path` into a portrait; "read" when it loads.
 inline std::string messageOfLoad(const std::string &path)
 {
-    gui::Bitmap bitmap = portrait();
+    picture::Bitmap bitmap = portrait();
     try {
         bitmap.LoadFromFile(path);
     } catch (const platform::Exception &error) {

@@ -1,11 +1,11 @@
-#include "gui/Bitmap.h"
+#include "picture/Bitmap.h"
 #include "BitmapSamples.h"
 #include "BmpFixtures.h"
 #include "FailingIo.h"
 #include "SystemTexts.h"
 #include "TempFolder.h"
-#include "gui/BmpReader.h"
-#include "gui/BmpWriter.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 
@@ -57,7 +57,7 @@ TEST(Bitmap, ReadingBackAnEightBitFileKeepsPixelValuesAndDepth)
     TempFolder folder;
     const std::string path = folder.path() + "p.bmp";
     portrait().SaveToFile(path);
-    gui::Bitmap read;
+    picture::Bitmap read;
     read.LoadFromFile(path);
     EXPECT_EQ(read.PixelDepth(), 8);
     EXPECT_EQ(read.Image().format(), QImage::Format_Indexed8);
@@ -86,7 +86,7 @@ TEST(Bitmap, ReadFailuresLeaveThePictureAsItWas)
 TEST(Bitmap, EmptyFileGivesAnEmptyPicture)
 {
     TempFolder folder;
-    gui::Bitmap bitmap = portrait();
+    picture::Bitmap bitmap = portrait();
     bitmap.LoadFromFile(folder.write("empty.bmp", {}));
     EXPECT_TRUE(bitmap.Empty());
     EXPECT_EQ(bitmap.Width(), 0);
@@ -99,14 +99,14 @@ TEST(Bitmap, OtherDepthsKeepTheirOwnDepthAndColours)
     image.fill(qRgb(10, 20, 30));
     const std::string path = folder.path() + "rgb.bmp";
     ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
-    gui::Bitmap bitmap;
+    picture::Bitmap bitmap;
     bitmap.LoadFromFile(path);
     EXPECT_EQ(bitmap.PixelDepth(), 24);
     EXPECT_EQ(bitmap.Image().pixel(2, 1), qRgb(10, 20, 30));
 
     const std::string copy = folder.path() + "copy.bmp";
     bitmap.SaveToFile(copy);
-    gui::Bitmap again;
+    picture::Bitmap again;
     again.LoadFromFile(copy);
     EXPECT_EQ(again.Image().pixel(2, 1), qRgb(10, 20, 30));
 }
@@ -172,14 +172,14 @@ TEST(Bitmap, TrueColourPicturesAreExportedAgainWithTheirOwnDepth)
     for (const int bits : {16, 24, 32}) {
         SCOPED_TRACE(bits);
         const std::string original = folder.write("in.bmp", makeBmp({.bitsPerPixel = bits, .colours = 0}));
-        gui::Bitmap picture;
+        picture::Bitmap picture;
         picture.LoadFromFile(original);
         const std::string copy = folder.path() + "out.bmp";
         picture.SaveToFile(copy);
         const Bytes written = readFileBytes(copy);
         EXPECT_EQ(u16(written, 28), bits);
         EXPECT_EQ(written.size(), 54u + 32 * 32 * static_cast<std::size_t>(bits / 8));
-        gui::Bitmap again;
+        picture::Bitmap again;
         again.LoadFromFile(copy);
         EXPECT_EQ(again.PixelDepth(), bits);
         for (int y = 0; y < 32; ++y)
@@ -201,14 +201,14 @@ TEST(Bitmap, PixelValuesBeyondTheColourTableShowAsBlackAndKeepTheirValue)
     for (const BmpSpec &spec : specs) {
         SCOPED_TRACE(testing::Message() << spec.bitsPerPixel << " bits, compression " << spec.compression);
         const Bytes file = makeBmp(spec);
-        gui::Bitmap bitmap;
+        picture::Bitmap bitmap;
         bitmap.LoadFromFile(folder.write("short-table.bmp", file));
         const QImage &image = bitmap.Image();
         ASSERT_EQ(image.colorCount(), image.format() == QImage::Format_Indexed8 ? 256 : 2);
         const std::size_t table = 14 + 40;
         EXPECT_EQ(image.color(0), qRgb(file[table + 2], file[table + 1], file[table]));
         for (int i = spec.colours; i < image.colorCount(); ++i)
-            EXPECT_EQ(image.color(i), gui::MissingColour) << i;
+            EXPECT_EQ(image.color(i), picture::MissingColour) << i;
         const int values = 1 << spec.bitsPerPixel;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
@@ -227,12 +227,12 @@ TEST(Bitmap, IndexedPicturesAreExportedAgainAtTheirDepthOrEight)
     const std::pair<int, int> depths[] = {{1, 1}, {4, 8}, {8, 8}};
     for (const auto &[in, out] : depths) {
         SCOPED_TRACE(in);
-        gui::Bitmap bitmap;
+        picture::Bitmap bitmap;
         bitmap.LoadFromFile(folder.write("in.bmp", makeBmp({.bitsPerPixel = in, .colours = 1 << in})));
         bitmap.SaveToFile(folder.path() + "out.bmp");
         const Bytes file = readFileBytes(folder.path() + "out.bmp");
         EXPECT_EQ(u16(file, 28), out);
-        gui::Bitmap again;
+        picture::Bitmap again;
         again.LoadFromFile(folder.path() + "out.bmp");
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)

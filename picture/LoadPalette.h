@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace charsmith {
+namespace picture {
 
 struct TPaletteEntry {
     std::uint8_t peRed = 0;
@@ -30,4 +30,4 @@ TLogPalette LoadPaletteFromResource(const std::string &name);
 // The palette as a picture's colour table.
 QList<QRgb> ColourTable(const TLogPalette &palette);
 
-} // namespace charsmith
+} // namespace picture

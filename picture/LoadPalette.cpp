@@ -1,8 +1,8 @@
-#include "charsmith/LoadPalette.h"
+#include "picture/LoadPalette.h"
 
 #include "platform/Resources.h"
 
-namespace charsmith {
+namespace picture {
 
 TLogPalette LoadPaletteFromResource(const std::string &name)
 {
@@ -26,4 +26,4 @@ QList<QRgb> ColourTable(const TLogPalette &palette)
     return colours;
 }
 
-} // namespace charsmith
+} // namespace picture

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace gui {
+namespace picture {
 
 class Bitmap {
 public:
@@ -37,4 +37,4 @@ private:
     int m_depth = 0;
 };
 
-} // namespace gui
+} // namespace picture

@@ -1,13 +1,13 @@
-#include "gui/BmpReader.h"
+#include "picture/BmpReader.h"
 
-#include "gui/BmpWriter.h"
+#include "picture/BmpWriter.h"
 #include "platform/Errors.h"
 
 #include <QtEndian>
 
 #include <cstdlib>
 
-namespace gui {
+namespace picture {
 
 namespace {
 
@@ -264,4 +264,4 @@ BmpPicture decodeBmp(const QByteArray &bytes)
     return {std::move(image), layout.bitsPerPixel};
 }
 
-} // namespace gui
+} // namespace picture

@@ -1,8 +1,8 @@
-#include "gui/BmpWriter.h"
+#include "picture/BmpWriter.h"
 
 #include <QtEndian>
 
-namespace gui {
+namespace picture {
 
 namespace {
 
@@ -99,4 +99,4 @@ QByteArray encodeTrueColourBmp(const QImage &image, int bitsPerPixel)
     return out;
 }
 
-} // namespace gui
+} // namespace picture

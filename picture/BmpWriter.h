@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace gui {
+namespace picture {
 
 constexpr quint32 BmpFileHeaderSize = 14;
 constexpr quint32 BmpInfoHeaderSize = 40;
@@ -19,4 +19,4 @@ QByteArray encodeIndexed8Bmp(const QImage &image);
 // `bitsPerPixel` is 16, 24 or 32.
 QByteArray encodeTrueColourBmp(const QImage &image, int bitsPerPixel);
 
-} // namespace gui
+} // namespace picture

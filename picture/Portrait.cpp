@@ -1,9 +1,9 @@
-#include "charsmith/Portrait.h"
+#include "picture/Portrait.h"
 
 #include <cstring>
 #include <limits>
 
-namespace charsmith {
+namespace picture {
 
 using gamedata::Portrait;
 using gamedata::PortraitSide;
@@ -18,7 +18,7 @@ EPortraitSize::EPortraitSize(const QString &fileName, int width, int height)
 {
 }
 
-void ShowPortrait(gui::Bitmap &picture, const gamedata::CharacterRecord &record, const TLogPalette &palette)
+void ShowPortrait(Bitmap &picture, const gamedata::CharacterRecord &record, const TLogPalette &palette)
 {
     picture.SetIndexed8(PortraitSide, PortraitSide, ColourTable(palette), record.data() + Portrait.Offset);
 }
@@ -41,7 +41,7 @@ std::uint8_t NearestPaletteIndex(const TLogPalette &palette, QRgb colour)
     return static_cast<std::uint8_t>(best);
 }
 
-std::optional<PixelRule> RuleWithoutAsking(const gui::Bitmap &picture, const TLogPalette &palette)
+std::optional<PixelRule> RuleWithoutAsking(const Bitmap &picture, const TLogPalette &palette)
 {
     const QImage &image = picture.Image();
     if (picture.PixelDepth() != 8 || image.format() != QImage::Format_Indexed8)
@@ -56,13 +56,13 @@ std::optional<PixelRule> RuleWithoutAsking(const gui::Bitmap &picture, const TLo
 
 namespace {
 
-bool isPortraitSized(const gui::Bitmap &picture)
+bool isPortraitSized(const Bitmap &picture)
 {
     return picture.Width() == PortraitSide && picture.Height() == PortraitSide;
 }
 
 // The portrait's bytes, row by row from the top, for a 32 x 32 picture.
-void portraitBytes(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule, std::uint8_t *out)
+void portraitBytes(const Bitmap &picture, const TLogPalette &palette, PixelRule rule, std::uint8_t *out)
 {
     const QImage &image = picture.Image();
     const bool ownValues = rule == PixelRule::OwnValues && image.format() == QImage::Format_Indexed8;
@@ -78,28 +78,28 @@ void portraitBytes(const gui::Bitmap &picture, const TLogPalette &palette, Pixel
 
 } // namespace
 
-void StorePortrait(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule,
+void StorePortrait(const Bitmap &picture, const TLogPalette &palette, PixelRule rule,
                    gamedata::CharacterRecord &record)
 {
     if (isPortraitSized(picture))
         portraitBytes(picture, palette, rule, record.data() + Portrait.Offset);
 }
 
-QImage StoredLook(const gui::Bitmap &picture, const TLogPalette &palette, PixelRule rule)
+QImage StoredLook(const Bitmap &picture, const TLogPalette &palette, PixelRule rule)
 {
     if (!isPortraitSized(picture))
         return picture.Image();
     std::uint8_t bytes[PortraitSide * PortraitSide];
     portraitBytes(picture, palette, rule, bytes);
-    gui::Bitmap look;
+    Bitmap look;
     look.SetIndexed8(PortraitSide, PortraitSide, ColourTable(palette), bytes);
     return look.Image();
 }
 
-void CheckPortraitSize(const gui::Bitmap &picture, const QString &fileName)
+void CheckPortraitSize(const Bitmap &picture, const QString &fileName)
 {
     if (!picture.Empty() && (picture.Width() != PortraitSide || picture.Height() != PortraitSide))
         throw EPortraitSize(fileName, picture.Width(), picture.Height());
 }
 
-} // namespace charsmith
+} // namespace picture

@@ -14,7 +14,7 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace gui {
+namespace picture {
 
 struct BmpPicture {
     QImage image;
@@ -29,4 +29,4 @@ constexpr QRgb MissingColour = 0xFF000000; // opaque black
 // Decodes a whole BMP file; anything the rules above refuse raises EInvalidGraphic.
 BmpPicture decodeBmp(const QByteArray &bytes);
 
-} // namespace gui
+} // namespace picture

@@ -1,7 +1,7 @@
-#include "gui/Bitmap.h"
+#include "picture/Bitmap.h"
 
-#include "gui/BmpReader.h"
-#include "gui/BmpWriter.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace gui {
+namespace picture {
 
 namespace {
 
@@ -92,4 +92,4 @@ void Bitmap::SaveToFile(const std::string &path) const
     platform::ReplaceFileContents(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-} // namespace gui
+} // namespace picture

@@ -1,0 +1,360 @@
+#include "gamesmith/Commands.h"
+
+#include "gamesmith/CharacterEdit.h"
+#include "gamesmith/ContentJson.h"
+#include "gamesmith/ContentText.h"
+#include "gamesmith/OpenFile.h"
+#include "gamesmith/Usage.h"
+#include "picture/Portrait.h"
+#include "platform/DurableFile.h"
+#include "platform/Paths.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace gamesmith {
+
+using namespace gamedata;
+
+namespace {
+
+const char *const UsageText =
+    "Usage: gamesmith COMMAND ...\n"
+    "Reads and edits the character files (*.CHR) and saved games (*.GAM) of the game, as\n"
+    "Charsmith and Namesmith do: the file is held while it is read and saved, a backup copy\n"
+    "is made first, and nothing is written when an edit is refused. Slots count from 1.\n"
+    "\n"
+    "  show FILE [--json]           the file's characters (--json: one JSON document)\n"
+    "  set FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B]\n"
+    "                               edits one character and saves; CODE is an attribute's\n"
+    "                               code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2\n"
+    "  apply FILE EDITS.json        the edits of a document shaped as show --json prints\n"
+    "                               (only the keys given change), in one save\n"
+    "  diff FILE_A FILE_B           what differs, by character and field\n"
+    "  portrait FILE --slot N --export OUT.bmp\n"
+    "  portrait FILE --slot N --import IN.bmp [--keep-pixel-values]\n"
+    "                               the portrait to or from a 32 x 32 BMP picture; colours\n"
+    "                               not of the game's palette are matched to it\n"
+    "  backups FILE                 the file's backup copies, newest first\n"
+    "  restore FILE COPY            puts a backup copy (its path or number) back\n"
+    "\n"
+    "  --no-backup                  saves without a backup copy when none can be made\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 done; 1 a file could not be read or saved, or refused the edits;\n"
+    "2 the command line or the edits document cannot be used. Nothing is written unless\n"
+    "the status is 0.\n";
+
+// One command: its files, the options it takes, what it does.
+struct Command {
+    std::string usage; // after the command's name
+    std::size_t files;
+    std::set<std::string> options;
+    std::function<int(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out,
+                      std::ostream &told)>
+        run;
+};
+
+std::string text(const QCommandLineParser &options, const char *name)
+{
+    return options.value(QString::fromLatin1(name)).toStdString();
+}
+
+const NameCodec &names()
+{
+    static const NameCodec codec = NameCodec::LoadFromResources();
+    return codec;
+}
+
+int slotOf(const QCommandLineParser &options)
+{
+    if (!options.isSet("slot"))
+        throw EUsage("--slot is needed");
+    const std::optional<std::uint32_t> slot = ReadNumber(text(options, "slot"));
+    if (!slot || *slot < 1 || *slot > SlotCount)
+        throw EUsage("--slot takes a number from 1 to " + std::to_string(SlotCount));
+    return static_cast<int>(*slot) - 1;
+}
+
+CharacterRecord &characterIn(OpenFile &file, gamedata::SlotArray &records, int slot)
+{
+    if (slot >= file.presentSlots())
+        throw ERefused("There is no character in slot " + std::to_string(slot + 1) + " of \"" +
+                       file.file().FullPath() + "\"");
+    return records.at(static_cast<std::size_t>(slot));
+}
+
+// Saves `slots` into `file`, saying what it did.
+int saveAndSay(OpenFile &file, const gamedata::SlotArray &records, std::ostream &out)
+{
+    const std::string path = file.file().FullPath();
+    out << (file.save(records) ? "Saved \"" + path + "\".\n" : "Nothing to change in \"" + path + "\".\n");
+    return Done;
+}
+
+void tellAll(const std::vector<std::string> &lines, std::ostream &told)
+{
+    for (const std::string &line : lines)
+        told << "gamesmith: " << line << '\n';
+}
+
+int show(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out, std::ostream &told)
+{
+    OpenFile file(files[0], false, told);
+    const GameContent content = file.content();
+    out << (options.isSet("json") ? ContentToJson(content, names())
+                                  : ContentText(platform::FileNameOf(file.file().FullPath()), content, names()));
+    return Done;
+}
+
+// "A,B" of --lp and --ap as the values CODE1 and CODE2.
+void addPair(const QCommandLineParser &options, const char *option, const std::string &code, CharacterEdit &edit)
+{
+    if (!options.isSet(option))
+        return;
+    const std::string given = text(options, option);
+    const std::size_t comma = given.find(',');
+    const std::optional<std::uint32_t> first = ReadNumber(given.substr(0, comma));
+    const std::optional<std::uint32_t> second =
+        comma == std::string::npos ? std::nullopt : ReadNumber(given.substr(comma + 1));
+    if (!first || !second)
+        throw EUsage(std::string("--") + option + " takes two numbers: A,B");
+    edit.Values.push_back({code + "1", *first});
+    edit.Values.push_back({code + "2", *second});
+}
+
+CharacterEdit editOf(const QCommandLineParser &options)
+{
+    CharacterEdit edit;
+    edit.Slot = slotOf(options);
+    if (options.isSet("name"))
+        edit.Name = text(options, "name");
+    for (const QString &value : options.values("value")) {
+        const std::string given = value.toStdString();
+        const std::size_t equals = given.find('=');
+        const std::string code = given.substr(0, equals);
+        if (equals == std::string::npos || !FieldOfCode(code))
+            throw EUsage("--value takes CODE=V, CODE being an attribute's code and 1 or 2 (CR1, VI2), or LP1, LP2, "
+                         "AP1, AP2: " + given);
+        const std::optional<std::uint32_t> number = ReadNumber(given.substr(equals + 1));
+        if (!number)
+            throw EUsage("--value takes a whole number from 0 to 4294967295: " + given);
+        edit.Values.push_back({code, *number});
+    }
+    addPair(options, "lp", "LP", edit);
+    addPair(options, "ap", "AP", edit);
+    if (!edit.Name && edit.Values.empty())
+        throw EUsage("set needs --name, --value, --lp or --ap");
+    return edit;
+}
+
+int set(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out, std::ostream &told)
+{
+    const CharacterEdit edit = editOf(options);
+    OpenFile file(files[0], options.isSet("no-backup"), told);
+    gamedata::SlotArray records = file.records();
+    tellAll(StoreEdit(edit, characterIn(file, records, edit.Slot), names()), told);
+    return saveAndSay(file, records, out);
+}
+
+std::string readWhole(const std::string &path)
+{
+    std::vector<std::uint8_t> bytes;
+    platform::FileInfo info;
+    constexpr std::int64_t Largest = 64 * 1024 * 1024;
+    if (!platform::ReadFileIfExists(path, Largest, bytes, info))
+        throw platform::EFOpenError(platform::ExpandFileName(path), "No such file");
+    if (info.Kind != platform::FileKind::Regular || info.State.Size > Largest)
+        throw platform::EFOpenError(platform::ExpandFileName(path), "It is not a file of a game's size");
+    return {bytes.begin(), bytes.end()};
+}
+
+int apply(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out, std::ostream &told)
+{
+    const std::string document = readWhole(files[1]);
+    OpenFile file(files[0], options.isSet("no-backup"), told);
+    gamedata::SlotArray records = file.records();
+    std::vector<std::string> warnings;
+    for (const CharacterEdit &edit : EditsFromJson(document, file.content(), names())) {
+        const std::vector<std::string> lines = StoreEdit(edit, characterIn(file, records, edit.Slot), names());
+        for (const std::string &line : lines)
+            warnings.push_back("slot " + std::to_string(edit.Slot + 1) + ", " + line);
+    }
+    tellAll(warnings, told);
+    return saveAndSay(file, records, out);
+}
+
+int diff(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &)
+{
+    TFileKind kindA = GameFileKind(files[0]);
+    TFileKind kindB = GameFileKind(files[1]);
+    if (kindA == fkNone && kindB == fkNone)
+        throw EUsage("Neither file is a game file (*.CHR or *.GAM)");
+    if (kindA != fkNone && kindB != fkNone && kindA != kindB)
+        throw ERefused("A character file and a saved game cannot be compared");
+    // A backup copy is of the kind of the file it was taken of.
+    const TFileKind kind = kindA != fkNone ? kindA : kindB;
+    const auto contentOf = [kind](const std::string &path) {
+        const std::string bytes = readWhole(path);
+        return ReadGameContent(kind, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    };
+    out << ChangesText(CompareContents(contentOf(files[0]), contentOf(files[1]), names()),
+                       platform::FileNameOf(files[0]), platform::FileNameOf(files[1]));
+    return Done;
+}
+
+int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out,
+             std::ostream &told)
+{
+    if (options.isSet("export") == options.isSet("import"))
+        throw EUsage("portrait takes --export OUT.bmp or --import IN.bmp");
+    if (options.isSet("keep-pixel-values") && !options.isSet("import"))
+        throw EUsage("--keep-pixel-values goes with --import");
+    const int slot = slotOf(options);
+    OpenFile file(files[0], options.isSet("no-backup"), told);
+    gamedata::SlotArray records = file.records();
+    CharacterRecord &record = characterIn(file, records, slot);
+    const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
+    const std::string picturePath = text(options, options.isSet("export") ? "export" : "import");
+    if (file.file().IsFile(picturePath))
+        throw ERefused("\"" + picturePath + "\" is the game file itself");
+    picture::Bitmap bitmap;
+    if (options.isSet("export")) {
+        picture::ShowPortrait(bitmap, record, palette);
+        bitmap.SaveToFile(picturePath);
+        out << "Wrote \"" << platform::ExpandFileName(picturePath) << "\".\n";
+        return Done;
+    }
+    bitmap.LoadFromFile(picturePath);
+    if (bitmap.Empty())
+        throw ERefused("The picture \"" + picturePath + "\" is empty");
+    picture::CheckPortraitSize(bitmap, QString::fromStdString(platform::FileNameOf(picturePath)));
+    std::optional<picture::PixelRule> rule = picture::RuleWithoutAsking(bitmap, palette);
+    if (options.isSet("keep-pixel-values")) {
+        if (bitmap.PixelDepth() != 8)
+            throw EUsage("--keep-pixel-values needs an 8-bit picture; this one has " +
+                         std::to_string(bitmap.PixelDepth()) + " bits a pixel");
+        rule = picture::PixelRule::OwnValues;
+    } else if (!rule) {
+        told << "gamesmith: The picture's colours are not the game's palette: each pixel takes the nearest of its "
+                "colours (--keep-pixel-values keeps the pixel values).\n";
+        rule = picture::PixelRule::NearestColours;
+    }
+    picture::StorePortrait(bitmap, palette, *rule, record);
+    return saveAndSay(file, records, out);
+}
+
+int backups(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &told)
+{
+    OpenFile file(files[0], false, told);
+    out << CopiesText(file.session().backupCopies(names()));
+    return Done;
+}
+
+// The copy `given` names: its path, or its number.
+session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSession::Copy> &copies,
+                                         const std::string &given)
+{
+    const std::string path = platform::ExpandFileName(given);
+    for (const session::GameFileSession::Copy &copy : copies)
+        if (copy.path == path || copy.label.rfind("No. " + given + ",", 0) == 0)
+            return copy;
+    throw ERefused("\"" + given + "\" is not a backup copy of the file (gamesmith backups lists them)");
+}
+
+int restore(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &told)
+{
+    OpenFile file(files[0], false, told);
+    const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
+    if (!copy.refusal.empty())
+        throw ERefused("The copy " + copy.label + " cannot be restored: " + copy.refusal);
+    file.session().restore(copy.path);
+    out << "Restored " << copy.label << " into \"" << file.file().FullPath()
+        << "\"; what the file held before is its newest backup copy.\n";
+    return Done;
+}
+
+const std::map<std::string, Command> &commands()
+{
+    static const std::map<std::string, Command> table = {
+        {"show", {"FILE [--json]", 1, {"json"}, show}},
+        {"set",
+         {"FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B] [--no-backup]", 1,
+          {"slot", "name", "value", "lp", "ap", "no-backup"}, set}},
+        {"apply", {"FILE EDITS.json [--no-backup]", 2, {"no-backup"}, apply}},
+        {"diff", {"FILE_A FILE_B", 2, {}, diff}},
+        {"portrait",
+         {"FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values]) [--no-backup]", 1,
+          {"slot", "export", "import", "keep-pixel-values", "no-backup"}, portrait}},
+        {"backups", {"FILE", 1, {}, backups}},
+        {"restore", {"FILE COPY", 2, {}, restore}},
+    };
+    return table;
+}
+
+void addOptions(QCommandLineParser &parser)
+{
+    for (const char *flag : {"json", "no-backup", "keep-pixel-values", "help", "version"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
+    for (const char *valued : {"slot", "name", "value", "lp", "ap", "export", "import"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(valued), QString(), QStringLiteral("value")));
+}
+
+int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &told)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addOptions(parser);
+    QStringList list;
+    for (const std::string &argument : arguments)
+        list.append(QString::fromStdString(argument));
+    if (!parser.parse(list))
+        throw EUsage(parser.errorText().toStdString());
+    if (parser.isSet("help")) {
+        out << UsageText;
+        return Done;
+    }
+    if (parser.isSet("version")) {
+        out << "gamesmith " SMITH_VERSION "\n";
+        return Done;
+    }
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        throw EUsage("A command is needed (gamesmith --help lists them)");
+    const std::string name = positional.takeFirst().toStdString();
+    const auto found = commands().find(name);
+    if (found == commands().end())
+        throw EUsage("Unknown command: " + name + " (gamesmith --help lists them)");
+    const Command &command = found->second;
+    for (const QString &option : parser.optionNames())
+        if (!command.options.count(option.toStdString()))
+            throw EUsage(name + " takes no --" + option.toStdString());
+    if (static_cast<std::size_t>(positional.size()) != command.files)
+        throw EUsage("Usage: gamesmith " + name + " " + command.usage);
+    std::vector<std::string> files;
+    for (const QString &file : positional)
+        files.push_back(file.toStdString());
+    return command.run(files, parser, out, told);
+}
+
+} // namespace
+
+int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &told)
+{
+    try {
+        return runCommand(arguments, out, told);
+    } catch (const EUsage &error) {
+        told << "gamesmith: " << error.Message() << '\n';
+        return UsageError;
+    } catch (const std::exception &error) {
+        told << "gamesmith: " << error.what() << '\n';
+        return Failed;
+    }
+}
+
+} // namespace gamesmith

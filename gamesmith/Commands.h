@@ -1,0 +1,31 @@
+#pragma once
+// The command line of gamesmith: reads and edits game files without a window, by the
+// windows' own read and save. Each command is one run: open, read, edit, save, close.
+//
+//   gamesmith show FILE [--json]
+//   gamesmith set FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B]
+//   gamesmith apply FILE EDITS.json
+//   gamesmith diff FILE_A FILE_B
+//   gamesmith portrait FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values])
+//   gamesmith backups FILE
+//   gamesmith restore FILE COPY
+//
+// Saves take --no-backup (save without a backup copy, or without a copy and a journal,
+// when they cannot be made). Exit status: 0 done, 1 a file could not be read or saved or
+// refused the edits (nothing written), 2 the command line or the edits document cannot be
+// used (nothing written).
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gamesmith {
+
+constexpr int Done = 0;
+constexpr int Failed = 1;
+constexpr int UsageError = 2;
+
+// Runs the command line `arguments` (the program's name first), printing on `out` and
+// telling errors and warnings on `told`; returns the exit status.
+int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &told);
+
+} // namespace gamesmith

@@ -1,0 +1,230 @@
+#include "gamesmith/ContentJson.h"
+
+#include "gamesmith/Usage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <set>
+
+namespace gamesmith {
+
+using namespace gamedata;
+
+namespace {
+
+const char *KindText(TFileKind kind)
+{
+    return kind == fkCharacter ? "character file" : "saved game";
+}
+
+std::string quoted(const std::string &text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string pair(const CharacterRecord &record, Field first, Field second)
+{
+    return "[" + std::to_string(GetValue(record, first)) + ", " + std::to_string(GetValue(record, second)) + "]";
+}
+
+std::string characterJson(std::size_t slot, const CharacterRecord &record, const NameCodec &names)
+{
+    std::string out = "    {\n";
+    out += "      \"slot\": " + std::to_string(slot + 1) + ",\n";
+    out += "      \"listName\": " + quoted(names.ToText(GetListName(record))) + ",\n";
+    out += "      \"name\": " + quoted(names.ToText(GetHeroName(record))) + ",\n";
+    out += "      \"attributes\": {";
+    for (int k = 0; k < AttributeCount; ++k)
+        out += std::string(k ? ", " : "") + quoted(AttributeCodes[k]) + ": " +
+               pair(record, AttributeFirst(k), AttributeSecond(k));
+    out += "},\n";
+    out += "      \"LP\": " + pair(record, LP1, LP2) + ",\n";
+    out += "      \"AP\": " + pair(record, AP1, AP2) + ",\n";
+    out += "      \"portrait\": [";
+    for (int i = 0; i < Portrait.Size; ++i) {
+        if (i % PortraitSide == 0)
+            out += "\n        ";
+        out += std::to_string(record[static_cast<std::size_t>(Portrait.Offset + i)]);
+        if (i + 1 < Portrait.Size)
+            out += i % PortraitSide == PortraitSide - 1 ? "," : ", ";
+    }
+    out += "\n      ]\n    }";
+    return out;
+}
+
+// A document's reading, with the place of what it refuses.
+class Reader {
+public:
+    Reader(const GameContent &content, const NameCodec &names) : m_content(content), m_names(names) {}
+
+    std::vector<CharacterEdit> read(const QJsonObject &document)
+    {
+        expectKeys(document, {"kind", "firstRecordOffset", "characters"}, "the document");
+        if (document.contains("kind") && document["kind"].toString().toStdString() != KindText(m_content.Kind))
+            throw ERefused("The edits are for a " + document["kind"].toString().toStdString() + ", not a " +
+                           KindText(m_content.Kind));
+        if (document.contains("firstRecordOffset") && !sameFirstRecordOffset(document["firstRecordOffset"]))
+            throw ERefused("The edits are for a saved game whose records lie elsewhere (\"firstRecordOffset\")");
+        if (!document["characters"].isArray())
+            throw EUsage("The document has no \"characters\" list");
+        std::vector<CharacterEdit> edits;
+        std::set<int> given;
+        for (const QJsonValue character : document["characters"].toArray()) {
+            edits.push_back(readCharacter(character));
+            if (!given.insert(edits.back().Slot).second)
+                throw EUsage("Slot " + std::to_string(edits.back().Slot + 1) + " is given twice");
+        }
+        return edits;
+    }
+
+private:
+    static void expectKeys(const QJsonObject &object, const std::set<std::string> &known, const std::string &where)
+    {
+        for (const QString &key : object.keys())
+            if (!known.count(key.toStdString()))
+                throw EUsage("Unknown key \"" + key.toStdString() + "\" in " + where);
+    }
+
+    bool sameFirstRecordOffset(const QJsonValue &value) const
+    {
+        if (value.isNull())
+            return !m_content.FirstRecordOffset;
+        return m_content.FirstRecordOffset && value.isDouble() && value.toDouble() == *m_content.FirstRecordOffset;
+    }
+
+    static std::optional<std::uint32_t> number(const QJsonValue &value, double largest, const std::string &what)
+    {
+        if (value.isNull())
+            return std::nullopt;
+        const double number = value.toDouble(-1);
+        if (!value.isDouble() || number < 0 || number > largest || number != static_cast<double>(static_cast<std::uint64_t>(number)))
+            throw EUsage(what + " must be a whole number from 0 to " + std::to_string(static_cast<std::uint64_t>(largest)));
+        return static_cast<std::uint32_t>(number);
+    }
+
+    CharacterEdit readCharacter(const QJsonValue &value)
+    {
+        if (!value.isObject())
+            throw EUsage("Each entry of \"characters\" must be an object");
+        const QJsonObject character = value.toObject();
+        const std::optional<std::uint32_t> slot = number(character["slot"], SlotCount, "\"slot\"");
+        if (!slot || *slot < 1)
+            throw EUsage("Each character needs its \"slot\", from 1 to " + std::to_string(SlotCount));
+        CharacterEdit edit;
+        edit.Slot = static_cast<int>(*slot) - 1;
+        const std::string where = "slot " + std::to_string(*slot);
+        expectKeys(character, {"slot", "listName", "name", "attributes", "LP", "AP", "portrait"}, where);
+        const std::size_t index = static_cast<std::size_t>(edit.Slot);
+        if (index >= m_content.Slots.size() || !m_content.Slots[index])
+            throw ERefused("There is no character in slot " + std::to_string(*slot) + " of the file");
+        const CharacterRecord &record = *m_content.Slots[index];
+        if (character.contains("listName") &&
+            character["listName"].toString().toStdString() != m_names.ToText(GetListName(record)))
+            throw ERefused("The list name of " + where + " is not the file's (it is not edited): the edits are for another file");
+        if (character.contains("name")) {
+            if (!character["name"].isString())
+                throw EUsage("The name of " + where + " must be a text");
+            edit.Name = character["name"].toString().toStdString();
+        }
+        if (character.contains("attributes"))
+            readAttributes(character["attributes"], where, edit);
+        readPair(character, "LP", where, edit);
+        readPair(character, "AP", where, edit);
+        if (character.contains("portrait"))
+            edit.Portrait = readPortrait(character["portrait"], where);
+        return edit;
+    }
+
+    void readAttributes(const QJsonValue &value, const std::string &where, CharacterEdit &edit)
+    {
+        if (!value.isObject())
+            throw EUsage("The attributes of " + where + " must be an object of codes");
+        const QJsonObject attributes = value.toObject();
+        expectKeys(attributes, std::set<std::string>(std::begin(AttributeCodes), std::end(AttributeCodes)),
+                   "the attributes of " + where);
+        for (const char *code : AttributeCodes)
+            if (attributes.contains(code))
+                readPair(attributes, code, where, edit);
+    }
+
+    static void readPair(const QJsonObject &object, const char *code, const std::string &where, CharacterEdit &edit)
+    {
+        if (!object.contains(code))
+            return;
+        const QJsonArray values = object[code].toArray();
+        if (!object[code].isArray() || values.size() != 2)
+            throw EUsage(std::string(code) + " of " + where + " must be a list of two numbers");
+        for (int k = 0; k < 2; ++k) {
+            const std::string name = code + std::to_string(k + 1);
+            if (const std::optional<std::uint32_t> v = number(values[k], 4294967295.0, name + " of " + where))
+                edit.Values.push_back({name, *v});
+        }
+    }
+
+    static PortraitPixels readPortrait(const QJsonValue &value, const std::string &where)
+    {
+        const QJsonArray values = value.toArray();
+        if (!value.isArray() || values.size() != Portrait.Size)
+            throw EUsage("The portrait of " + where + " must be a list of 1024 palette indices");
+        PortraitPixels pixels{};
+        for (int i = 0; i < Portrait.Size; ++i) {
+            const std::optional<std::uint32_t> index = number(values[i], 255, "Each palette index of the portrait of " + where);
+            if (!index)
+                throw EUsage("Each palette index of the portrait of " + where + " must be a whole number from 0 to 255");
+            pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*index);
+        }
+        return pixels;
+    }
+
+    const GameContent &m_content;
+    const NameCodec &m_names;
+};
+
+} // namespace
+
+std::string ContentToJson(const GameContent &content, const NameCodec &names)
+{
+    std::string out = "{\n  \"kind\": " + quoted(KindText(content.Kind)) + ",\n";
+    out += "  \"firstRecordOffset\": " +
+           (content.FirstRecordOffset ? std::to_string(*content.FirstRecordOffset) : std::string("null")) + ",\n";
+    out += "  \"characters\": [";
+    bool first = true;
+    for (std::size_t i = 0; i < content.Slots.size(); ++i) {
+        if (!content.Slots[i])
+            continue;
+        out += (first ? "\n" : ",\n") + characterJson(i, *content.Slots[i], names);
+        first = false;
+    }
+    out += first ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
+std::vector<CharacterEdit> EditsFromJson(const std::string &document, const GameContent &content, const NameCodec &names)
+{
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(document), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw EUsage("The edits are no JSON document: " + error.errorString().toStdString() + " at byte " +
+                     std::to_string(error.offset));
+    if (!json.isObject())
+        throw EUsage("The edits must be a JSON object");
+    return Reader(content, names).read(json.object());
+}
+
+} // namespace gamesmith

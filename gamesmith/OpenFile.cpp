@@ -1,0 +1,59 @@
+#include "gamesmith/OpenFile.h"
+
+#include "gamesmith/Usage.h"
+#include "platform/Paths.h"
+
+namespace gamesmith {
+
+OpenFile::OpenFile(const std::string &path, bool withoutSafetyNet, std::ostream &told)
+    : m_withoutSafetyNet(withoutSafetyNet), m_told(told), m_session(*this, *this)
+{
+    if (!gamedata::IsGameFileName(path))
+        throw EUsage("Not a game file (*.CHR or *.GAM): " + path);
+    const std::string fullPath = platform::ExpandFileName(path);
+    m_session.listFolder(platform::FolderOf(fullPath));
+    m_session.open(platform::FileNameOf(fullPath));
+}
+
+gamedata::GameContent OpenFile::content() const
+{
+    return gamedata::ReadGameContent(file().Kind(), file().ReadWhole());
+}
+
+bool OpenFile::save(const gamedata::SlotArray &edited)
+{
+    if (edited == m_slots)
+        return false; // not even a record cut short by the file's end is made whole
+    m_edited = edited;
+    m_declined.clear();
+    if (!m_session.save())
+        throw platform::Exception(m_declined + " Nothing was saved; --no-backup saves without it.");
+    return true;
+}
+
+void OpenFile::showFile(gamedata::GameFile &file)
+{
+    m_present = static_cast<int>(file.ReadCharacterSlots(m_slots).size());
+}
+
+session::FileView::Write OpenFile::takeEdits(gamedata::GameFile &file)
+{
+    return [&file, this](platform::SafetyNet net) { file.WriteCharacterSlots(m_edited, net); };
+}
+
+bool OpenFile::agreesToSaveWithout(const std::string &question)
+{
+    if (!m_withoutSafetyNet) {
+        m_declined = question;
+        return false;
+    }
+    m_told << question << " Saving without it (--no-backup).\n";
+    return true;
+}
+
+void OpenFile::tell(const std::string &notice)
+{
+    m_told << notice << '\n';
+}
+
+} // namespace gamesmith
