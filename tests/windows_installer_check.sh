@@ -2,7 +2,8 @@
 # The Windows installer as a player runs it, under Wine: installed silently, both programs
 # are in bin\ with Start-menu entries; each installed program, started on the demo folder
 # named by its Windows path and then by its Unix path, lists it and holds a clicked file
-# (tests/windows_window_check.sh); the uninstaller then removes the programs and entries.
+# (tests/windows_window_check.sh); gamesmith shows, sets and compares a saved game; the
+# uninstaller then removes the programs and entries.
 #   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER ROWS (see windows_window_check.sh)
 set -uo pipefail
 installer=$1 helper=$2 demo=$3 rows=$4
@@ -23,6 +24,17 @@ wine "$installer" /S "/D=$target" >/dev/null 2>&1
 check "the installer puts both programs into bin" [ -f "$installed/bin/charsmith.exe" -a -f "$installed/bin/namesmith.exe" ]
 check "... with Qt's licences and the notice about it" [ -f "$installed/QT-NOTICE.txt" -a -f "$installed/qt-licences/LGPL-3.0-only.txt" ]
 check "... and Start-menu entries for both" [ "$(menu_entries)" -ge 2 ]
+check "... and gamesmith beside them" [ -f "$installed/bin/gamesmith.exe" ]
+gamesmith() { wine "$installed/bin/gamesmith.exe" "$@" 2>&1 | tr -d '\r'; }
+check "gamesmith --version" [ "$(gamesmith --version)" = "gamesmith $version" ]
+copy=$(mktemp -d)
+cp "$demo/GAME1.GAM" "$copy/"
+check "gamesmith shows a saved game" grep -q '^GAME1.GAM: saved game, first record at byte 64, 7 characters$' \
+  <<<"$(gamesmith show "$(winepath -w "$copy/GAME1.GAM")")"
+gamesmith set "$(winepath -w "$copy/GAME1.GAM")" --slot 1 --value CR1=7 >/dev/null
+check "gamesmith sets a value, with a backup copy the diff compares" grep -q '^  CR: 255 188 -> 7 188$' \
+  <<<"$(gamesmith diff "$(winepath -w "$(ls "$copy"/backups/*.bak)")" "$(winepath -w "$copy/GAME1.GAM")")"
+rm -rf "$copy"
 shot=$(mktemp --suffix .png)
 bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
   "$demo" "$shot" "$version" "$rows" | sed 's/^/(a Windows path) /' || failed=1
@@ -31,7 +43,7 @@ bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/
 rm -f "$shot"
 wine "$target\\Uninstall.exe" /S "_?=$target" >/dev/null 2>&1
 wineserver -w 2>/dev/null
-check "the uninstaller removes the programs" [ ! -e "$installed/bin/charsmith.exe" -a ! -e "$installed/bin/namesmith.exe" ]
+check "the uninstaller removes the programs" [ ! -e "$installed/bin/charsmith.exe" -a ! -e "$installed/bin/namesmith.exe" -a ! -e "$installed/bin/gamesmith.exe" ]
 check "... and the Start-menu entries" [ "$(menu_entries)" -eq 0 ]
 rm -rf "$installed"
 exit "$failed"
