@@ -11,6 +11,8 @@ void checkGameFileInput(const std::uint8_t *data, std::size_t size);
 void checkTextInput(const std::uint8_t *data, std::size_t size);
 // Any bytes as a picture imported into a portrait and exported again.
 void checkPictureImportInput(const std::uint8_t *data, std::size_t size);
+// Any bytes as the edits document of the command line's apply.
+void checkEditsDocumentInput(const std::uint8_t *data, std::size_t size);
 
 // A folder of this process's own under the system's temporary folder ("fuzz-game" makes
 // ".../fuzz-game-<process>/"), ending with a separator; deleted when the process ends.

@@ -41,4 +41,9 @@ TEST(FuzzFindings, PictureImportInputsStillPass)
 {
     replay("picture_import", checkPictureImportInput);
 }
+
+TEST(FuzzFindings, EditsDocumentInputsStillPass)
+{
+    replay("edits_document", checkEditsDocumentInput);
+}
 #endif

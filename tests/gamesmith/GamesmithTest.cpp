@@ -171,6 +171,16 @@ TEST_F(Gamesmith, AFileInUseIsRefusedWithTheWindowsMessage)
     EXPECT_EQ(readFileBytes(gamePath), game);
 }
 
+TEST_F(Gamesmith, HelpAndVersionEndWell)
+{
+    const Outcome help = gamesmith({"--help"});
+    EXPECT_EQ(help.status, gamesmith::Done);
+    EXPECT_EQ(help.out.rfind("Usage: gamesmith COMMAND ...\n", 0), 0u) << help.out;
+    for (const char *command : {"show", "set", "apply", "diff", "portrait", "backups", "restore"})
+        EXPECT_NE(help.out.find("\n  " + std::string(command) + " FILE"), std::string::npos) << command;
+    EXPECT_EQ(gamesmith({"--version"}).out, "gamesmith " SMITH_VERSION "\n");
+}
+
 // A command line or document that cannot be used ends with status 2 before any file is touched.
 TEST_F(Gamesmith, UsageErrorsExitTwoAndWriteNothing)
 {
