@@ -153,13 +153,13 @@ CharacterEdit editOf(const QCommandLineParser &options)
     return edit;
 }
 
-int set(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out, std::ostream &told)
+int set(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &, std::ostream &told)
 {
     const CharacterEdit edit = editOf(options);
     OpenFile file(files[0], options.isSet("no-backup"), told);
     gamedata::SlotArray records = file.records();
     tellAll(StoreEdit(edit, characterIn(file, records, edit.Slot), names()), told);
-    return saveAndSay(file, records, out);
+    return saveAndSay(file, records, told);
 }
 
 std::string readWhole(const std::string &path)
@@ -174,7 +174,7 @@ std::string readWhole(const std::string &path)
     return {bytes.begin(), bytes.end()};
 }
 
-int apply(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out, std::ostream &told)
+int apply(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &, std::ostream &told)
 {
     const std::string document = readWhole(files[1]);
     OpenFile file(files[0], options.isSet("no-backup"), told);
@@ -186,7 +186,7 @@ int apply(const std::vector<std::string> &files, const QCommandLineParser &optio
             warnings.push_back("slot " + std::to_string(edit.Slot + 1) + ", " + line);
     }
     tellAll(warnings, told);
-    return saveAndSay(file, records, out);
+    return saveAndSay(file, records, told);
 }
 
 int diff(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &)
@@ -208,7 +208,7 @@ int diff(const std::vector<std::string> &files, const QCommandLineParser &, std:
     return Done;
 }
 
-int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out,
+int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &,
              std::ostream &told)
 {
     if (options.isSet("export") == options.isSet("import"))
@@ -227,7 +227,7 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
     if (options.isSet("export")) {
         picture::ShowPortrait(bitmap, record, palette);
         bitmap.SaveToFile(picturePath);
-        out << "Wrote \"" << platform::ExpandFileName(picturePath) << "\".\n";
+        told << "Wrote \"" << platform::ExpandFileName(picturePath) << "\".\n";
         return Done;
     }
     bitmap.LoadFromFile(picturePath);
@@ -246,7 +246,7 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
         rule = picture::PixelRule::NearestColours;
     }
     picture::StorePortrait(bitmap, palette, *rule, record);
-    return saveAndSay(file, records, out);
+    return saveAndSay(file, records, told);
 }
 
 int backups(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &told)
@@ -267,14 +267,14 @@ session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSess
     throw ERefused("\"" + given + "\" is not a backup copy of the file (gamesmith backups lists them)");
 }
 
-int restore(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &told)
+int restore(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &, std::ostream &told)
 {
     OpenFile file(files[0], false, told);
     const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
     if (!copy.refusal.empty())
         throw ERefused("The copy " + copy.label + " cannot be restored: " + copy.refusal);
     file.session().restore(copy.path);
-    out << "Restored " << copy.label << " into \"" << file.file().FullPath()
+    told << "Restored " << copy.label << " into \"" << file.file().FullPath()
         << "\"; what the file held before is its newest backup copy.\n";
     return Done;
 }

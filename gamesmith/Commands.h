@@ -24,8 +24,9 @@ constexpr int Done = 0;
 constexpr int Failed = 1;
 constexpr int UsageError = 2;
 
-// Runs the command line `arguments` (the program's name first), printing on `out` and
-// telling errors and warnings on `told`; returns the exit status.
+// Runs the command line `arguments` (the program's name first), printing what a command
+// shows (show, diff, backups, --help, --version) on `out`, and on `told` what it did, its
+// warnings and errors; returns the exit status.
 int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &told);
 
 } // namespace gamesmith

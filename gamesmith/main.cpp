@@ -10,6 +10,11 @@ int main(int argc, char *argv[])
     platform::KeepRunningWhenOutputCloses();
     platform::ShowUtf8OnConsole();
     const int status = gamesmith::Run(platform::CommandLineArguments(argc, argv), std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout.good() ? status : gamesmith::Failed;
+    // What a command shows is its work: an output that could not take it is a failure (a
+    // save is told on the standard error, so it is never reported as failed for this).
+    if (!std::cout.flush()) {
+        std::cerr << "gamesmith: the standard output could not be written\n";
+        return gamesmith::Failed;
+    }
+    return status;
 }

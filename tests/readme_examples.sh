@@ -28,5 +28,12 @@ check "diff names the name, CR and LP the set changed, and nothing else" \
   [ "$(grep -c '^  ' <<<"$diff_output")" -eq 3 -a -n "$(grep '^  name: ' <<<"$diff_output")" \
     -a -n "$(grep '^  CR: ' <<<"$diff_output")" -a -n "$(grep '^  LP: ' <<<"$diff_output")" ]
 check "the restore put the saved game back as it was" [ "$(sha256sum <GAME1.GAM)" = "$original" ]
+# What a command shows is its work; a save is told on the standard error.
+if [ -w /dev/full ]; then
+  "$gamesmith" show GAME1.GAM >/dev/full 2>/dev/null
+  check "show into a full output ends with status 1" [ $? -eq 1 ]
+  "$gamesmith" set GAME1.GAM --slot 1 --value CR1=1 >/dev/full 2>/dev/null
+  check "set with a full output saves and ends with status 0" [ $? -eq 0 -a "$(sha256sum <GAME1.GAM)" != "$original" ]
+fi
 check "the portrait import saved the character file" [ "$(sha256sum <PARTY/ALRIK.CHR)" != "$alrik" ]
 exit "$failed"

@@ -86,7 +86,7 @@ TEST_F(Gamesmith, ApplyingWhatShowPrintedWritesNothing)
         const std::string document = folder.write(name + ".json", Bytes(shown.out.begin(), shown.out.end()));
         const Outcome applied = gamesmith({"apply", path, document});
         EXPECT_EQ(applied.status, gamesmith::Done) << applied.told;
-        EXPECT_NE(applied.out.find("Nothing to change"), std::string::npos);
+        EXPECT_NE(applied.told.find("Nothing to change"), std::string::npos);
         EXPECT_EQ(readFileBytes(path), bytes);
         EXPECT_FALSE(hasBackups(path));
     }
@@ -131,8 +131,12 @@ TEST_F(Gamesmith, AValueTooLargeForItsFieldIsSavedWrappedAndTold)
 {
     const Outcome set = gamesmith({"set", heroPath, "--slot", "1", "--value", "CR1=300", "--lp", "70000,1"});
     EXPECT_EQ(set.status, gamesmith::Done);
-    EXPECT_EQ(set.told, "gamesmith: CR1: 300 does not fit the field (0 to 255); 44 is saved, as the window saves it\n"
-                        "gamesmith: LP1: 70000 does not fit the field (0 to 65535); 4464 is saved, as the window saves it\n");
+    EXPECT_EQ(set.told.rfind("gamesmith: CR1: 300 does not fit the field (0 to 255); 44 is saved, as the window saves it\n"
+                             "gamesmith: LP1: 70000 does not fit the field (0 to 65535); 4464 is saved, as the window saves it\n"
+                             "Saved \"",
+                             0),
+              0u)
+        << set.told;
     EXPECT_EQ(readFileBytes(heroPath)[AttributeFirst(0).Offset], 44);
 }
 
