@@ -168,11 +168,13 @@ TEST_F(Gamesmith, RefusedEditsExitOneAndWriteNothing)
 
 TEST_F(Gamesmith, AFileInUseIsRefusedWithTheWindowsMessage)
 {
-    platform::TFileStream holder(gamePath, platform::fmOpenReadWrite);
-    const Outcome refused = gamesmith({"set", gamePath, "--slot", "1", "--value", "CR1=1"});
-    EXPECT_EQ(refused.status, gamesmith::Failed);
-    EXPECT_NE(refused.told.find("The file is in use by another program"), std::string::npos) << refused.told;
-    EXPECT_EQ(readFileBytes(gamePath), game);
+    {
+        platform::TFileStream holder(gamePath, platform::fmOpenReadWrite);
+        const Outcome refused = gamesmith({"set", gamePath, "--slot", "1", "--value", "CR1=1"});
+        EXPECT_EQ(refused.status, gamesmith::Failed);
+        EXPECT_NE(refused.told.find("The file is in use by another program"), std::string::npos) << refused.told;
+    }
+    EXPECT_EQ(readFileBytes(gamePath), game); // read once it is let go: Windows lets nobody read it while held
 }
 
 TEST_F(Gamesmith, HelpAndVersionEndWell)
