@@ -49,7 +49,10 @@ std::vector<FieldChange> differingFields(const CharacterRecord &a, const Charact
 {
     std::vector<FieldChange> fields;
     const auto quotedName = [&](const CharacterRecord &record) {
-        return "\"" + names.ToText(GetHeroName(record)) + "\"";
+        std::string text = "\"";
+        text += names.ToText(GetHeroName(record));
+        text += '"';
+        return text;
     };
     if (fieldDiffers(a, b, HeroName) || fieldDiffers(a, b, ListName))
         fields.push_back({"name", quotedName(a), quotedName(b)});

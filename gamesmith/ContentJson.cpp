@@ -40,7 +40,9 @@ std::string quoted(const std::string &text)
 
 std::string pair(const CharacterRecord &record, Field first, Field second)
 {
-    return "[" + std::to_string(GetValue(record, first)) + ", " + std::to_string(GetValue(record, second)) + "]";
+    std::string text = "[";
+    text += std::to_string(GetValue(record, first)) + ", " + std::to_string(GetValue(record, second)) + "]";
+    return text;
 }
 
 std::string characterJson(std::size_t slot, const CharacterRecord &record, const NameCodec &names)
