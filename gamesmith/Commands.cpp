@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -34,7 +35,8 @@ const char *const UsageText =
     "                               edits one character and saves; CODE is an attribute's\n"
     "                               code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2\n"
     "  apply FILE EDITS.json        the edits of a document shaped as show --json prints\n"
-    "                               (only the keys given change), in one save\n"
+    "                               (only the keys given change), in one save; - reads\n"
+    "                               the document from the standard input\n"
     "  diff FILE_A FILE_B           what differs, by character and field\n"
     "  portrait FILE --slot N --export OUT.bmp\n"
     "  portrait FILE --slot N --import IN.bmp [--keep-pixel-values]\n"
@@ -55,9 +57,7 @@ struct Command {
     std::string usage; // after the command's name
     std::size_t files;
     std::set<std::string> options;
-    std::function<int(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out,
-                      std::ostream &told)>
-        run;
+    std::function<int(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)> run;
 };
 
 std::string text(const QCommandLineParser &options, const char *name)
@@ -103,11 +103,11 @@ void tellAll(const std::vector<std::string> &lines, std::ostream &told)
         told << "gamesmith: " << line << '\n';
 }
 
-int show(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &out, std::ostream &told)
+int show(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
-    OpenFile file(files[0], false, told);
+    OpenFile file(files[0], false, io.told);
     const GameContent content = file.content();
-    out << (options.isSet("json") ? ContentToJson(content, names())
+    io.out << (options.isSet("json") ? ContentToJson(content, names())
                                   : ContentText(platform::FileNameOf(file.file().FullPath()), content, names()));
     return Done;
 }
@@ -153,13 +153,13 @@ CharacterEdit editOf(const QCommandLineParser &options)
     return edit;
 }
 
-int set(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &, std::ostream &told)
+int set(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
     const CharacterEdit edit = editOf(options);
-    OpenFile file(files[0], options.isSet("no-backup"), told);
+    OpenFile file(files[0], options.isSet("no-backup"), io.told);
     gamedata::SlotArray records = file.records();
-    tellAll(StoreEdit(edit, characterIn(file, records, edit.Slot), names()), told);
-    return saveAndSay(file, records, told);
+    tellAll(StoreEdit(edit, characterIn(file, records, edit.Slot), names()), io.told);
+    return saveAndSay(file, records, io.told);
 }
 
 std::string readWhole(const std::string &path)
@@ -174,10 +174,10 @@ std::string readWhole(const std::string &path)
     return {bytes.begin(), bytes.end()};
 }
 
-int apply(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &, std::ostream &told)
+int apply(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
-    const std::string document = readWhole(files[1]);
-    OpenFile file(files[0], options.isSet("no-backup"), told);
+    const std::string document = files[1] == "-" ? std::string(std::istreambuf_iterator<char>(io.in), {}) : readWhole(files[1]);
+    OpenFile file(files[0], options.isSet("no-backup"), io.told);
     gamedata::SlotArray records = file.records();
     std::vector<std::string> warnings;
     for (const CharacterEdit &edit : EditsFromJson(document, file.content(), names())) {
@@ -185,11 +185,11 @@ int apply(const std::vector<std::string> &files, const QCommandLineParser &optio
         for (const std::string &line : lines)
             warnings.push_back("slot " + std::to_string(edit.Slot + 1) + ", " + line);
     }
-    tellAll(warnings, told);
-    return saveAndSay(file, records, told);
+    tellAll(warnings, io.told);
+    return saveAndSay(file, records, io.told);
 }
 
-int diff(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &)
+int diff(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
 {
     TFileKind kindA = GameFileKind(files[0]);
     TFileKind kindB = GameFileKind(files[1]);
@@ -203,20 +203,19 @@ int diff(const std::vector<std::string> &files, const QCommandLineParser &, std:
         const std::string bytes = readWhole(path);
         return ReadGameContent(kind, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     };
-    out << ChangesText(CompareContents(contentOf(files[0]), contentOf(files[1]), names()),
+    io.out << ChangesText(CompareContents(contentOf(files[0]), contentOf(files[1]), names()),
                        platform::FileNameOf(files[0]), platform::FileNameOf(files[1]));
     return Done;
 }
 
-int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, std::ostream &,
-             std::ostream &told)
+int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
     if (options.isSet("export") == options.isSet("import"))
         throw EUsage("portrait takes --export OUT.bmp or --import IN.bmp");
     if (options.isSet("keep-pixel-values") && !options.isSet("import"))
         throw EUsage("--keep-pixel-values goes with --import");
     const int slot = slotOf(options);
-    OpenFile file(files[0], options.isSet("no-backup"), told);
+    OpenFile file(files[0], options.isSet("no-backup"), io.told);
     gamedata::SlotArray records = file.records();
     CharacterRecord &record = characterIn(file, records, slot);
     const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
@@ -227,7 +226,7 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
     if (options.isSet("export")) {
         picture::ShowPortrait(bitmap, record, palette);
         bitmap.SaveToFile(picturePath);
-        told << "Wrote \"" << platform::ExpandFileName(picturePath) << "\".\n";
+        io.told << "Wrote \"" << platform::ExpandFileName(picturePath) << "\".\n";
         return Done;
     }
     bitmap.LoadFromFile(picturePath);
@@ -241,18 +240,18 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
                          std::to_string(bitmap.PixelDepth()) + " bits a pixel");
         rule = picture::PixelRule::OwnValues;
     } else if (!rule) {
-        told << "gamesmith: The picture's colours are not the game's palette: each pixel takes the nearest of its "
+        io.told << "gamesmith: The picture's colours are not the game's palette: each pixel takes the nearest of its "
                 "colours (--keep-pixel-values keeps the pixel values).\n";
         rule = picture::PixelRule::NearestColours;
     }
     picture::StorePortrait(bitmap, palette, *rule, record);
-    return saveAndSay(file, records, told);
+    return saveAndSay(file, records, io.told);
 }
 
-int backups(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &out, std::ostream &told)
+int backups(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
 {
-    OpenFile file(files[0], false, told);
-    out << CopiesText(file.session().backupCopies(names()));
+    OpenFile file(files[0], false, io.told);
+    io.out << CopiesText(file.session().backupCopies(names()));
     return Done;
 }
 
@@ -267,14 +266,14 @@ session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSess
     throw ERefused("\"" + given + "\" is not a backup copy of the file (gamesmith backups lists them)");
 }
 
-int restore(const std::vector<std::string> &files, const QCommandLineParser &, std::ostream &, std::ostream &told)
+int restore(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
 {
-    OpenFile file(files[0], false, told);
+    OpenFile file(files[0], false, io.told);
     const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
     if (!copy.refusal.empty())
         throw ERefused("The copy " + copy.label + " cannot be restored: " + copy.refusal);
     file.session().restore(copy.path);
-    told << "Restored " << copy.label << " into \"" << file.file().FullPath()
+    io.told << "Restored " << copy.label << " into \"" << file.file().FullPath()
         << "\"; what the file held before is its newest backup copy.\n";
     return Done;
 }
@@ -305,7 +304,7 @@ void addOptions(QCommandLineParser &parser)
         parser.addOption(QCommandLineOption(QString::fromLatin1(valued), QString(), QStringLiteral("value")));
 }
 
-int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &told)
+int runCommand(const std::vector<std::string> &arguments, const Streams &io)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -316,11 +315,11 @@ int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std
     if (!parser.parse(list))
         throw EUsage(parser.errorText().toStdString());
     if (parser.isSet("help")) {
-        out << UsageText;
+        io.out << UsageText;
         return Done;
     }
     if (parser.isSet("version")) {
-        out << "gamesmith " SMITH_VERSION "\n";
+        io.out << "gamesmith " SMITH_VERSION "\n";
         return Done;
     }
     QStringList positional = parser.positionalArguments();
@@ -339,15 +338,16 @@ int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std
     std::vector<std::string> files;
     for (const QString &file : positional)
         files.push_back(file.toStdString());
-    return command.run(files, parser, out, told);
+    return command.run(files, parser, io);
 }
 
 } // namespace
 
-int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &told)
+int Run(const std::vector<std::string> &arguments, const Streams &io)
 {
+    std::ostream &told = io.told;
     try {
-        return runCommand(arguments, out, told);
+        return runCommand(arguments, io);
     } catch (const EUsage &error) {
         told << "gamesmith: " << error.Message() << '\n';
         return UsageError;

@@ -4,7 +4,7 @@
 //
 //   gamesmith show FILE [--json]
 //   gamesmith set FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B]
-//   gamesmith apply FILE EDITS.json
+//   gamesmith apply FILE EDITS.json|-
 //   gamesmith diff FILE_A FILE_B
 //   gamesmith portrait FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values])
 //   gamesmith backups FILE
@@ -14,6 +14,7 @@
 // when they cannot be made). Exit status: 0 done, 1 a file could not be read or saved or
 // refused the edits (nothing written), 2 the command line or the edits document cannot be
 // used (nothing written).
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,9 +25,16 @@ constexpr int Done = 0;
 constexpr int Failed = 1;
 constexpr int UsageError = 2;
 
-// Runs the command line `arguments` (the program's name first), printing what a command
-// shows (show, diff, backups, --help, --version) on `out`, and on `told` what it did, its
-// warnings and errors; returns the exit status.
-int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &told);
+// Where a run reads an edits document given as "-" (in), prints what a command shows
+// (show, diff, backups, --help, --version: out), and tells what it did, its warnings and
+// errors (told).
+struct Streams {
+    std::istream &in;
+    std::ostream &out;
+    std::ostream &told;
+};
+
+// Runs the command line `arguments` (the program's name first); returns the exit status.
+int Run(const std::vector<std::string> &arguments, const Streams &io);
 
 } // namespace gamesmith

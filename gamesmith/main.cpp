@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     platform::KeepRunningWhenOutputCloses();
     platform::ShowUtf8OnConsole();
-    const int status = gamesmith::Run(platform::CommandLineArguments(argc, argv), std::cout, std::cerr);
+    const int status = gamesmith::Run(platform::CommandLineArguments(argc, argv), {std::cin, std::cout, std::cerr});
     // What a command shows is its work: an output that could not take it is a failure (a
     // save is told on the standard error, so it is never reported as failed for this).
     if (!std::cout.flush()) {

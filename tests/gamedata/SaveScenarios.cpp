@@ -38,9 +38,10 @@ public:
     void open() override {}
     bool save() override
     {
-        std::ostringstream out;
+        std::istringstream in;
+    std::ostringstream out;
         std::ostringstream told;
-        if (gamesmith::Run(m_arguments, out, told) != gamesmith::Done)
+        if (gamesmith::Run(m_arguments, {in, out, told}) != gamesmith::Done)
             throw platform::Exception(told.str());
         return true;
     }

@@ -27,9 +27,10 @@ TEST(GamesmithPosix, AFileChangedByAnotherProgramDuringTheSaveIsRefusedAndLeftAs
         }
         return false;
     };
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream told;
-    const int status = gamesmith::Run({"gamesmith", "set", path, "--slot", "1", "--value", "CR1=1"}, out, told);
+    const int status = gamesmith::Run({"gamesmith", "set", path, "--slot", "1", "--value", "CR1=1"}, {in, out, told});
     EXPECT_EQ(status, gamesmith::Failed);
     EXPECT_NE(told.str().find("changed by another program"), std::string::npos) << told.str();
     EXPECT_EQ(readFileBytes(path), changed);

@@ -25,12 +25,14 @@ struct Outcome {
     std::string told;
 };
 
-Outcome gamesmith(std::vector<std::string> arguments)
+// Runs gamesmith with `arguments`, `input` as its standard input.
+Outcome gamesmith(std::vector<std::string> arguments, const std::string &input = {})
 {
     arguments.insert(arguments.begin(), "gamesmith");
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream told;
-    const int status = gamesmith::Run(arguments, out, told);
+    const int status = gamesmith::Run(arguments, {in, out, told});
     return {status, out.str(), told.str()};
 }
 
@@ -84,9 +86,10 @@ TEST_F(Gamesmith, ApplyingWhatShowPrintedWritesNothing)
         const Outcome shown = gamesmith({"show", path, "--json"});
         ASSERT_EQ(shown.status, gamesmith::Done) << shown.told;
         const std::string document = folder.write(name + ".json", Bytes(shown.out.begin(), shown.out.end()));
-        const Outcome applied = gamesmith({"apply", path, document});
-        EXPECT_EQ(applied.status, gamesmith::Done) << applied.told;
-        EXPECT_NE(applied.told.find("Nothing to change"), std::string::npos);
+        for (const Outcome &applied : {gamesmith({"apply", path, document}), gamesmith({"apply", path, "-"}, shown.out)}) {
+            EXPECT_EQ(applied.status, gamesmith::Done) << applied.told;
+            EXPECT_NE(applied.told.find("Nothing to change"), std::string::npos);
+        }
         EXPECT_EQ(readFileBytes(path), bytes);
         EXPECT_FALSE(hasBackups(path));
     }
