@@ -89,11 +89,11 @@ CharacterRecord &characterIn(OpenFile &file, gamedata::SlotArray &records, int s
     return records.at(static_cast<std::size_t>(slot));
 }
 
-// Saves `slots` into `file`, saying what it did.
-int saveAndSay(OpenFile &file, const gamedata::SlotArray &records, std::ostream &out)
+// Saves `records` into `file`, saying on `told` what it did.
+int saveAndSay(OpenFile &file, const gamedata::SlotArray &records, std::ostream &told)
 {
     const std::string path = file.file().FullPath();
-    out << (file.save(records) ? "Saved \"" + path + "\".\n" : "Nothing to change in \"" + path + "\".\n");
+    told << (file.save(records) ? "Saved \"" + path + "\".\n" : "Nothing to change in \"" + path + "\".\n");
     return Done;
 }
 
