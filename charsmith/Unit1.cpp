@@ -5,6 +5,7 @@
 #include "picture/Portrait.h"
 #include "gamedata/CharacterExchange.h"
 #include "gamedata/GameFile.h"
+#include "gamedata/GameFileName.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
@@ -53,15 +54,23 @@ private:
     const std::string &m_folder;
 };
 
-// What a value edit holds, from its name ("EditCR1": CR's first value) and its field's size.
-QString valueTip(const ValueEdit &layout)
+// What a value edit holds, from its name ("EditCR1": the first value of the field captioned
+// `caption`) and its field's size.
+QString valueTip(const ValueEdit &layout, const QString &caption)
 {
     const QString name = QString::fromLatin1(layout.name);
     const unsigned largest = gamedata::FittedValue(layout.field, ~0u);
     return (name.endsWith(QLatin1Char('1')) ? TForm1::tr("%1, first value: 0-%2; a larger number wraps around")
                                             : TForm1::tr("%1, second value: 0-%2; a larger number wraps around"))
-        .arg(name.mid(4, 2))
+        .arg(caption)
         .arg(largest);
+}
+
+// The code of a value edit or label: "CR" of "EditCR1" and of "LabelCR".
+std::string codeOf(const char *controlName)
+{
+    const std::string name = controlName;
+    return name.rfind("Edit", 0) == 0 ? name.substr(4, 2) : name.substr(5, 2);
 }
 
 // Sets `text` as the tooltip of `widget` and as the name a screen reader says.
@@ -143,6 +152,7 @@ void TForm1::connectHandlers()
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
         connect(ValueEdits[i], &QLineEdit::editingFinished, this, [this, i] { ShowStoredValue(i); });
     Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
+    Binding->setFieldCaption([this](const std::string &code) { return fieldCaption(code); });
     connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
     Binding->watch(*EditName);
     for (QLineEdit *edit : ValueEdits)
@@ -163,16 +173,30 @@ void TForm1::retranslate()
         const ValueLabel &layout = valueLabels()[i];
         ValueLabels[i]->setText(tr(layout.caption));
         ValueLabels[i]->adjustSize();
-        describe(*ValueLabels[i], tr("%1: second value, then first value").arg(QString::fromLatin1(layout.name).mid(5)));
+        describe(*ValueLabels[i], tr("%1: second value, then first value").arg(fieldCaption(codeOf(layout.name))));
     }
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
-        describe(*ValueEdits[i], valueTip(valueEdits()[i]));
+        describe(*ValueEdits[i], valueTip(valueEdits()[i], fieldCaption(codeOf(valueEdits()[i].name))));
     describe(*ImageAvatar, tr("Portrait, 32 x 32 pixels in the game's palette"));
     ButtonSaveAvatar->setText(tr("Сохранить"));
     ButtonLoadAvatar->setText(tr("Загрузить"));
     Button1->setText(tr("Сохранить файл"));
     ExportCharacter->setText(tr("Export character..."));
     ImportCharacter->setText(tr("Import character..."));
+    SaveDialog1.Title = tr("Export the portrait as a BMP picture");
+    OpenDialog1.Title = tr("Import a BMP picture as the portrait");
+    CharacterSaveDialog.Title = tr("Export the character as a character file");
+    CharacterOpenDialog.Title = tr("Import a character from a character file or saved game");
+}
+
+QString TForm1::fieldCaption(const std::string &code) const
+{
+    for (std::size_t i = 0; i < ValueLabels.size(); ++i)
+        if (codeOf(valueLabels()[i].name) == code) {
+            QString caption = ValueLabels[i]->text();
+            return caption.endsWith(QLatin1Char(':')) ? caption.chopped(1) : caption;
+        }
+    return QString::fromStdString(code);
 }
 
 void TForm1::FormCreate()
@@ -184,7 +208,8 @@ void TForm1::FormCreate()
 
 void TForm1::folderListed(const std::string &folder)
 {
-    OpenDialog1.InitialDir = SaveDialog1.InitialDir = QString::fromStdString(folder);
+    for (gui::FileDialog *dialog : {&OpenDialog1, &SaveDialog1, &CharacterSaveDialog, &CharacterOpenDialog})
+        dialog->InitialDir = QString::fromStdString(folder);
 }
 
 void TForm1::ListBoxFilesClick()
@@ -233,7 +258,7 @@ gamedata::SlotArray TForm1::slotsWithEdits(QString &overlongName)
     gamedata::CharacterRecord &record = records.at(static_cast<std::size_t>(CurrentSlot));
     try {
         gamedata::SetHeroName(record, Names.ToField(EditName->text().toStdString()));
-    } catch (const gamedata::ENameTooLong &) {
+    } catch (const gamedata::ENameRefused &) {
         overlongName = EditName->text();
     }
     for (std::size_t i = 0; i < ValueEdits.size(); ++i)
@@ -360,7 +385,7 @@ void TForm1::EditKeyPressValue(QObject *, QChar &key)
 void TForm1::ButtonSaveAvatarClick()
 {
     const RestoreCurrentDir restore(Binding->session().folder());
-    suggestFileName(SaveDialog1, QStringLiteral(".bmp"));
+    suggestPictureName();
     if (const std::optional<std::string> path = pickPictureFile(SaveDialog1))
         Avatar.SaveToFile(*path);
 }
@@ -397,15 +422,27 @@ std::optional<PixelRule> TForm1::ruleFor(const picture::Bitmap &chosen)
                     this);
 }
 
-void TForm1::suggestFileName(gui::FileDialog &dialog, const QString &extension)
+void TForm1::suggestPictureName()
 {
     QString name = EditName->text().trimmed();
     for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
         name.replace(c, QLatin1Char('_'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         name = tr("portrait");
+    suggestFileName(SaveDialog1, name + QStringLiteral(".bmp"));
+}
+
+void TForm1::suggestCharacterFileName()
+{
+    const gamedata::NameField gameName = gamedata::GetHeroName(SlotBuffer.at(static_cast<std::size_t>(CurrentSlot)));
+    const std::string name = gamedata::DosCharacterFileName(std::string(gameName.begin(), gameName.end()));
+    suggestFileName(CharacterSaveDialog, QString::fromStdString(name));
+}
+
+void TForm1::suggestFileName(gui::FileDialog &dialog, const QString &name)
+{
     const QString folder = dialog.FileName.isEmpty() ? dialog.InitialDir : QFileInfo(dialog.FileName).absolutePath();
-    dialog.FileName = QDir::toNativeSeparators(QDir(folder).filePath(name + extension));
+    dialog.FileName = QDir::toNativeSeparators(QDir(folder).filePath(name));
 }
 
 std::optional<std::string> TForm1::pickOtherFile(gui::FileDialog &dialog) const
@@ -418,6 +455,8 @@ std::optional<std::string> TForm1::pickOtherFile(gui::FileDialog &dialog) const
             throw platform::EFCreateError(platform::ExpandFileName(path), OpenHereText);
         throw platform::EFOpenError(platform::ExpandFileName(path), OpenHereText);
     }
+    if (dialog.kind() == gui::FileDialog::Kind::Save && !dialog.mayReplaceChosen())
+        return std::nullopt;
     return path;
 }
 
@@ -427,7 +466,7 @@ void TForm1::ExportCharacterClick()
         return;
     const RestoreCurrentDir restore(Binding->session().folder());
     StoreCharacter(CurrentSlot);
-    suggestFileName(CharacterSaveDialog, QStringLiteral(".CHR"));
+    suggestCharacterFileName();
     if (const std::optional<std::string> path = pickOtherFile(CharacterSaveDialog))
         gamedata::WriteCharacterFile(*path, SlotBuffer.at(static_cast<std::size_t>(CurrentSlot)));
 }

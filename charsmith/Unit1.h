@@ -77,6 +77,8 @@ private:
     void connectHandlers();
     // Sets every caption, tooltip and accessible name in the language loaded.
     void retranslate();
+    // The caption the window's label gives a field's code ("MЖ" for "CR" by default).
+    QString fieldCaption(const std::string &code) const;
     void showPicture();
     // Enables what can do something: the save with a file open, the chooser and the edits
     // with a character shown.
@@ -97,8 +99,13 @@ private:
     std::optional<picture::PixelRule> ruleFor(const picture::Bitmap &chosen);
     // Suggests the shown character's name with `extension` as `dialog`'s file name, in the
     // folder it used last.
-    void suggestFileName(gui::FileDialog &dialog, const QString &extension);
-    // The path picked in `dialog`, refusing the game file this window holds (its lock is ours).
+    // The name each export suggests, in the folder the dialog was in last: the portrait
+    // after the shown name, the character file a name the DOS game can list.
+    void suggestPictureName();
+    void suggestCharacterFileName();
+    void suggestFileName(gui::FileDialog &dialog, const QString &name);
+    // The path picked in `dialog`, refusing the game file this window holds (its lock is ours);
+    // an export over a file that exists asks first.
     std::optional<std::string> pickOtherFile(gui::FileDialog &dialog) const;
     // The record a player picks among those `path` offers; nothing when they cancel.
     std::optional<gamedata::CharacterRecord> pickRecord(const std::string &path);

@@ -57,7 +57,7 @@ void checkEditsDocumentInput(const std::uint8_t *data, std::size_t size)
         CharacterRecord record = before;
         try {
             gamesmith::StoreEdit(edit, record, names);
-        } catch (const ENameTooLong &) {
+        } catch (const ENameRefused &) {
             if (record != before)
                 std::abort();
             continue;

@@ -49,6 +49,6 @@ void checkTextInput(const std::uint8_t *data, std::size_t size)
     try {
         const gamedata::NameField field = codec.ToField(text.substr(0, text.find('\0')));
         (void)field;
-    } catch (const gamedata::ENameTooLong &) {
+    } catch (const gamedata::ENameRefused &) {
     }
 }

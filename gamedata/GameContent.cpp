@@ -154,10 +154,9 @@ ContentChanges CompareContents(const GameContent &from, const GameContent &to, c
     return changes;
 }
 
-std::vector<std::string> DescribeDifferences(const GameContent &from, const GameContent &to, const NameCodec &names)
+std::vector<std::string> DescribeDifferences(const ContentChanges &changes)
 {
     std::vector<std::string> lines;
-    const ContentChanges changes = CompareContents(from, to, names);
     for (const CharacterChange &change : changes.Characters) {
         const std::string who = "Slot " + std::to_string(change.Slot + 1) + ", " + change.Name;
         if (!change.InFrom || !change.InTo) {

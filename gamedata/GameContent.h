@@ -55,9 +55,9 @@ struct ContentChanges {
 // What differs from `from` to `to`, by character and field.
 ContentChanges CompareContents(const GameContent &from, const GameContent &to, const NameCodec &names);
 
-// What differs from `from` to `to`, one line per character that differs ("Slot 2,
-// ВСЕВОЛОД: name, CR, LP, portrait"), then "other bytes" when bytes outside the records do;
-// nothing when the two are byte for byte the same.
-std::vector<std::string> DescribeDifferences(const GameContent &from, const GameContent &to, const NameCodec &names);
+// `changes` in English, one line per character that differs ("Slot 2, ВСЕВОЛОД: name, CR,
+// LP, portrait"), then "other bytes" when bytes outside the records do; nothing when there
+// are none.
+std::vector<std::string> DescribeDifferences(const ContentChanges &changes);
 
 } // namespace gamedata

@@ -16,4 +16,28 @@ TFileKind GameFileKind(const std::string &path)
     return fkNone;
 }
 
+namespace {
+
+bool fitsDosName(char c)
+{
+    static const std::string Punctuation = "!#$%&'()-@^_`{}~";
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || Punctuation.find(c) != std::string::npos;
+}
+
+} // namespace
+
+std::string DosCharacterFileName(const std::string &gameName)
+{
+    std::string stem;
+    for (const char byte : gameName.substr(0, gameName.find('\0'))) {
+        if (stem.size() == 8)
+            break;
+        const char c = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
+        stem += fitsDosName(c) ? c : '_';
+    }
+    while (!stem.empty() && stem.back() == '_')
+        stem.pop_back();
+    return (stem.empty() ? std::string("HERO") : stem) + ".CHR";
+}
+
 } // namespace gamedata

@@ -18,4 +18,9 @@ inline bool IsGameFileName(const std::string &path)
     return GameFileKind(path) != fkNone;
 }
 
+// A file name the DOS game can list for a character named `gameName` (its bytes in the
+// game's encoding, up to the first zero): at most 8 characters a DOS name may hold, each
+// other byte as '_', upper case, then ".CHR"; "HERO.CHR" when nothing of the name is left.
+std::string DosCharacterFileName(const std::string &gameName);
+
 } // namespace gamedata

@@ -2,6 +2,7 @@
 
 #include "foundation/MyLib.h"
 #include "platform/CodePage1251.h"
+#include "platform/Utf8.h"
 
 namespace gamedata {
 
@@ -24,10 +25,31 @@ std::string upToZero(const std::string &bytes)
 } // namespace
 
 ENameTooLong::ENameTooLong(const std::string &typedText, std::size_t gameBytes)
-    : Exception("The name \"" + visibleName(typedText) + "\" takes " + std::to_string(gameBytes) +
+    : ENameRefused("The name \"" + visibleName(typedText) + "\" takes " + std::to_string(gameBytes) +
                 " bytes in the game's encoding; at most " + std::to_string(NameFieldSize) + " fit.")
 {
 }
+
+ENameUnstorable::ENameUnstorable(const std::string &letters)
+    : ENameRefused("The name holds letters the game cannot store: " + letters + ".")
+{
+}
+
+namespace {
+
+// The characters listed for a message: "É, 日, 本".
+std::string listed(const std::u32string &letters)
+{
+    std::string text;
+    for (const char32_t c : letters) {
+        if (!text.empty())
+            text += ", ";
+        platform::AppendUtf8(text, c);
+    }
+    return text;
+}
+
+} // namespace
 
 NameCodec NameCodec::LoadFromResources()
 {
@@ -51,7 +73,11 @@ std::string NameCodec::ToText(const NameField &field) const
 
 NameField NameCodec::ToField(const std::string &typedText) const
 {
-    std::string gameName = platform::Utf8ToCp1251(typedText);
+    // A malformed sequence counts as U+FFFD for its first byte, which no game letter is.
+    const std::u32string text = platform::DecodeUtf8(typedText, [](unsigned char) { return U'\uFFFD'; });
+    if (const std::u32string lacked = platform::LackedByCp1251(text); !lacked.empty())
+        throw ENameUnstorable(listed(lacked));
+    std::string gameName = platform::EncodeCp1251(text);
     ApplyTranslit(m_forward, gameName, false);
     if (gameName.size() > NameFieldSize)
         throw ENameTooLong(typedText, gameName.size());

@@ -10,11 +10,23 @@
 
 namespace gamedata {
 
+// A name the game cannot store; nothing was changed.
+class ENameRefused : public platform::Exception {
+    using Exception::Exception;
+};
+
 // A name that takes more bytes in the game's encoding than its field holds.
-class ENameTooLong : public platform::Exception {
+class ENameTooLong : public ENameRefused {
 public:
     // `typedText` is the name as the user typed it (UTF-8).
     ENameTooLong(const std::string &typedText, std::size_t gameBytes);
+};
+
+// A name with characters that neither code page 1251 nor the game's letters hold.
+class ENameUnstorable : public ENameRefused {
+public:
+    // `letters`: each such character once, in the order typed (UTF-8).
+    explicit ENameUnstorable(const std::string &letters);
 };
 
 class NameCodec {
@@ -27,9 +39,9 @@ public:
     std::string ToText(const std::string &gameName) const;
     std::string ToText(const NameField &field) const;
 
-    // Typed text to its 16-byte field: code page 1251 (a character it lacks becomes
-    // '?'), the forward table, zero fill. A name that converts to more than 16 bytes is
-    // refused with ENameTooLong before anything is changed.
+    // Typed text to its 16-byte field: code page 1251, the forward table, zero fill. A
+    // name with a character code page 1251 lacks is refused with ENameUnstorable, one that
+    // converts to more than 16 bytes with ENameTooLong, before anything is changed.
     NameField ToField(const std::string &typedText) const;
 
     const TranslitTableType &ForwardTable() const { return m_forward; }

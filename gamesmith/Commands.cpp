@@ -261,7 +261,7 @@ session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSess
 {
     const std::string path = platform::ExpandFileName(given);
     for (const session::GameFileSession::Copy &copy : copies)
-        if (copy.path == path || copy.label.rfind("No. " + given + ",", 0) == 0)
+        if (copy.path == path || copy.number == given)
             return copy;
     throw ERefused("\"" + given + "\" is not a backup copy of the file (gamesmith backups lists them)");
 }
@@ -271,9 +271,9 @@ int restore(const std::vector<std::string> &files, const QCommandLineParser &, c
     OpenFile file(files[0], false, io.told);
     const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
     if (!copy.refusal.empty())
-        throw ERefused("The copy " + copy.label + " cannot be restored: " + copy.refusal);
+        throw ERefused("The copy " + copy.Label() + " cannot be restored: " + copy.refusal);
     file.session().restore(copy.path);
-    io.told << "Restored " << copy.label << " into \"" << file.file().FullPath()
+    io.told << "Restored " << copy.Label() << " into \"" << file.file().FullPath()
         << "\"; what the file held before is its newest backup copy.\n";
     return Done;
 }

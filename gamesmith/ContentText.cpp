@@ -73,12 +73,13 @@ std::string CopiesText(const std::vector<session::GameFileSession::Copy> &copies
         return "No backup copies.\n";
     std::string out;
     for (const session::GameFileSession::Copy &copy : copies) {
-        out += copy.label + "  " + copy.path + "\n";
+        out += copy.Label() + "  " + copy.path + "\n";
+        const std::vector<std::string> differences = DescribeDifferences(copy.changes);
         if (!copy.refusal.empty())
             out += "  cannot be restored: " + copy.refusal + "\n";
-        else if (copy.differences.empty())
+        else if (differences.empty())
             out += "  the same as the file\n";
-        for (const std::string &line : copy.differences)
+        for (const std::string &line : differences)
             out += "  " + line + "\n";
     }
     return out;

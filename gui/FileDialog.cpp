@@ -1,5 +1,7 @@
 #include "gui/FileDialog.h"
 
+#include "gui/Question.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,6 +47,15 @@ bool FileDialog::Execute()
     if (m_kind == Kind::Save && !m_defaultSuffix.isEmpty() && QFileInfo(FileName).suffix().isEmpty())
         FileName += QLatin1Char('.') + m_defaultSuffix;
     return true;
+}
+
+bool FileDialog::mayReplaceChosen() const
+{
+    return !QFileInfo::exists(FileName) || ask(Choice<bool>{tr("\"%1\" already exists. Replace it?").arg(QDir::toNativeSeparators(FileName)),
+                            {{true, tr("Replace")}, {false, tr("Cancel")}},
+                            false,
+                            false},
+               m_parent);
 }
 
 std::optional<QString> FileDialog::runQtDialog() const

@@ -1,6 +1,7 @@
 #pragma once
 // A file dialog that keeps its settings and its last chosen name between uses. Tests
 // answer every dialog through an answerer instead of showing one.
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,16 +17,21 @@ namespace gui {
 std::string fileSystemName(const QString &path);
 
 class FileDialog {
+    Q_DECLARE_TR_FUNCTIONS(gui::FileDialog)
+
 public:
     enum class Kind { Open, Save, Folder };
 
     // `filter` as "description|pattern"; `defaultSuffix` is appended to a typed name
-    // without one. Saving never asks before replacing a file; opening accepts a name
-    // that does not exist. A folder dialog shows and chooses folders only.
+    // without one. Opening accepts a name that does not exist. A folder dialog shows and
+    // chooses folders only.
     FileDialog(Kind kind, const QString &filter, const QString &defaultSuffix, QWidget *parent);
 
     // Runs the dialog; true when the user accepted, FileName then holding the choice.
     bool Execute();
+    // Whether the chosen FileName may be written: true when no file has that name, else the
+    // player's answer to the question whether to replace it.
+    bool mayReplaceChosen() const;
 
     QString Title; // the system's own title when empty
     QString InitialDir;

@@ -41,6 +41,14 @@ bool typesNoCharacter(int key)
     }
 }
 
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the like: the control character they carry is
+// the widget's shortcut, not text. AltGr (Ctrl and Alt together on Windows) types letters.
+bool isShortcut(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return held == Qt::ControlModifier || held == Qt::MetaModifier;
+}
+
 } // namespace
 
 bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
@@ -49,7 +57,7 @@ bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
     const QString text = keyEvent->text();
-    if (text.isEmpty() || typesNoCharacter(keyEvent->key()))
+    if (text.isEmpty() || typesNoCharacter(keyEvent->key()) || isShortcut(*keyEvent))
         return false;
     QChar key = text.at(0);
     runGuarded([&] { m_handler(watched, key); });

@@ -3,7 +3,8 @@
 // handler that sets the character to 0 makes the widget ignore the key. Keys that type
 // no character on Windows (arrows, Delete, Insert, Home, End, Page Up and Down, also with
 // Ctrl or Shift) pass untouched whatever text X11 gives them, and so does Tab, which
-// moves the focus.
+// moves the focus. Shortcuts held with Ctrl (select all, copy, cut, paste, undo) are no
+// typed characters either: they reach the widget as they are.
 #include <QChar>
 #include <QObject>
 

@@ -3,6 +3,7 @@
 #include "gui/Geometry.h"
 
 #include <QPainter>
+#include <QValidator>
 
 namespace gui {
 
@@ -12,6 +13,27 @@ namespace {
 constexpr int QtInnerMargin = 2;
 constexpr int FrameWidth = 1;
 constexpr int ValueFontUnits = 15;
+
+// Takes every text with its other characters left out, the cursor kept after the same digits.
+class DigitsOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        QString digits;
+        int cursor = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (!input[i].isDigit() || input[i].unicode() > 0x7F)
+                continue;
+            digits += input[i];
+            if (i < pos)
+                ++cursor;
+        }
+        input = digits;
+        pos = cursor;
+        return Acceptable;
+    }
+};
 } // namespace
 
 ValueEdit::ValueEdit(QWidget *parent) : QLineEdit(parent)
@@ -21,6 +43,7 @@ ValueEdit::ValueEdit(QWidget *parent) : QLineEdit(parent)
     QFont smaller = font();
     smaller.setPixelSize(unitsToPixels(ValueFontUnits));
     setFont(smaller);
+    setValidator(new DigitsOnly(this));
 }
 
 void ValueEdit::paintEvent(QPaintEvent *event)

@@ -100,7 +100,9 @@ void TForm1::showName(QLineEdit &edit, const std::optional<QString> &name)
 {
     edit.setEnabled(true);
     edit.setReadOnly(!name);
-    edit.setFocusPolicy(name ? Qt::StrongFocus : Qt::NoFocus);
+    // A click on an absent place takes the focus there, where typing changes nothing; Tab
+    // passes it by.
+    edit.setFocusPolicy(name ? Qt::StrongFocus : Qt::ClickFocus);
     edit.setPlaceholderText(name ? QString() : tr("no character here"));
     edit.setText(name.value_or(QString()));
 }

@@ -64,6 +64,16 @@ std::string EncodeCp1251(const std::u32string &text)
     return bytes;
 }
 
+std::u32string LackedByCp1251(const std::u32string &text)
+{
+    const auto &table = encodeTable();
+    std::u32string lacked;
+    for (const char32_t c : text)
+        if (!table.contains(c) && lacked.find(c) == std::u32string::npos)
+            lacked += c;
+    return lacked;
+}
+
 std::string Cp1251ToUtf8(const std::string &bytes)
 {
     std::string utf8;

@@ -10,6 +10,9 @@ std::u32string DecodeCp1251(const std::string &bytes);
 // Each character to its byte; a character the code page lacks becomes '?'.
 std::string EncodeCp1251(const std::u32string &text);
 
+// The characters of `text` the code page lacks, each once, in the order they first appear.
+std::u32string LackedByCp1251(const std::u32string &text);
+
 std::string Cp1251ToUtf8(const std::string &bytes);
 std::string Utf8ToCp1251(const std::string &utf8);
 

@@ -99,19 +99,24 @@ std::optional<std::vector<std::uint8_t>> bytesOf(const std::string &path)
     return bytes;
 }
 
-// "No. 12, 2026-12-15 10:30:12 UTC" for "GAME1.GAM.000012.2026-12-15_10-30-12Z.bak".
-std::string labelOf(const std::string &copyPath)
+// The number and time of "GAME1.GAM.000012.2026-12-15_10-30-12Z.bak": "12", "2026-12-15 10:30:12".
+void nameCopy(GameFileSession::Copy &copy)
 {
     static const std::regex stamp(R"(\.0*(\d+)\.(\d{4}-\d\d-\d\d)_(\d\d)-(\d\d)-(\d\d)Z\.bak$)");
     std::smatch parts;
-    const std::string name = platform::FileNameOf(copyPath);
+    const std::string name = platform::FileNameOf(copy.path);
     if (!std::regex_search(name, parts, stamp))
-        return name;
-    return "No. " + parts[1].str() + ", " + parts[2].str() + " " + parts[3].str() + ":" + parts[4].str() + ":" +
-           parts[5].str() + " UTC";
+        return;
+    copy.number = parts[1].str();
+    copy.madeUtc = parts[2].str() + " " + parts[3].str() + ":" + parts[4].str() + ":" + parts[5].str();
 }
 
 } // namespace
+
+std::string GameFileSession::Copy::Label() const
+{
+    return number.empty() ? platform::FileNameOf(path) : "No. " + number + ", " + madeUtc + " UTC";
+}
 
 std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata::NameCodec &names) const
 {
@@ -120,14 +125,15 @@ std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata:
         return copies;
     const gamedata::GameContent file = gamedata::ReadGameContent(m_file->Kind(), m_file->ReadWhole());
     for (const std::string &path : platform::BackupCopies(m_file->FullPath())) {
-        Copy copy{path, labelOf(path), {}, {}};
+        Copy copy{path, {}, {}, {}, {}};
+        nameCopy(copy);
         const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(path);
         if (!bytes) {
             copy.refusal = "it cannot be read";
         } else {
             const gamedata::GameContent content = gamedata::ReadGameContent(gamedata::GameFileKind(m_file->FullPath()), *bytes);
             copy.refusal = gamedata::RefusalToRestore(content, file);
-            copy.differences = gamedata::DescribeDifferences(file, content, names);
+            copy.changes = gamedata::CompareContents(file, content, names);
         }
         copies.push_back(std::move(copy));
     }

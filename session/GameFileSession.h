@@ -7,6 +7,7 @@
 //
 // Each window gives only what differs: which fields it reads and writes and how it shows
 // a file (FileView), and how the player answers and is told things (Player).
+#include "gamedata/GameContent.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/NameCodec.h"
 #include "platform/Errors.h"
@@ -83,9 +84,12 @@ public:
     // A backup copy of the open file, as a restore offers it.
     struct Copy {
         std::string path;
-        std::string label;                    // its number and time: "No. 12, 2026-12-15 10:30:12 UTC"
-        std::string refusal;                  // why it cannot be restored; empty when it can
-        std::vector<std::string> differences; // what a restore would change (GameContent.h)
+        std::string number;           // as its name gives it: "12"; empty for a name of another form
+        std::string madeUtc;          // when it was made: "2026-12-15 10:30:12" (UTC)
+        std::string refusal;          // why it cannot be restored, in English; empty when it can
+        gamedata::ContentChanges changes; // what a restore would change
+        // Its number and time, "No. 12, 2026-12-15 10:30:12 UTC" (its file name when it has none).
+        std::string Label() const;
     };
     // The open file's copies, newest first (none while no file is open).
     std::vector<Copy> backupCopies(const gamedata::NameCodec &names) const;

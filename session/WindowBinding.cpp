@@ -38,6 +38,7 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
     connect(m_restore, &QAction::triggered, this, gui::guarded([this] { restoreChosen(); }));
     files.insertAction(files.actions().value(1), m_restore);
     window.installEventFilter(this);
+    m_fieldCaption = [](const std::string &code) { return fieldCaption(code); };
 }
 
 void WindowBinding::listFolder(const std::string &folder)
@@ -71,7 +72,8 @@ void WindowBinding::tellOfChange()
     enum class Answer { Reload, Keep };
     const Answer answer = gui::ask(gui::Choice<Answer>{text.arg(name),
                                                        {{Answer::Reload, tr("Reload")}, {Answer::Keep, tr("Keep my edits")}},
-                                                       Answer::Reload,
+                                                       // Return never throws unsaved edits away.
+                                                       m_session.hasChanges() ? Answer::Keep : Answer::Reload,
                                                        Answer::Keep},
                                    &m_window);
     if (answer == Answer::Reload && m_session.file() == file) {
@@ -106,7 +108,7 @@ void WindowBinding::restoreChosen()
         return;
     const std::vector<GameFileSession::Copy> copies = m_session.backupCopies(gamedata::NameCodec::LoadFromResources());
     const QString name = QString::fromStdString(platform::FileNameOf(*m_session.openEntry()));
-    const std::optional<std::size_t> chosen = chooseCopy(name, copies, &m_window);
+    const std::optional<std::size_t> chosen = chooseCopy(name, copies, m_fieldCaption, &m_window);
     if (!chosen || !copies.at(*chosen).refusal.empty())
         return;
     if (m_session.hasChanges() &&
@@ -125,6 +127,11 @@ void WindowBinding::markChanged()
     m_session.setChanged(true);
     m_history->record();
     showState();
+}
+
+void WindowBinding::setFieldCaption(FieldCaption caption)
+{
+    m_fieldCaption = std::move(caption);
 }
 
 void WindowBinding::setCaption(const QString &caption)

@@ -6,6 +6,7 @@
 // the open file by another program is told at once, with "Reload" and "Keep my edits"
 // (nothing is ever written because of it), and the file list follows the listed folders.
 #include "session/GameFileSession.h"
+#include "session/RestoreDialog.h"
 
 #include <QObject>
 #include <QString>
@@ -56,6 +57,9 @@ public:
     void markChanged();
     // The window's own caption, which the title ends with.
     void setCaption(const QString &caption);
+    // How the window names a field's code in what it says of the file (the restore dialog);
+    // the catalogue's caption of the language loaded unless the window says otherwise.
+    void setFieldCaption(FieldCaption caption);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,6 +93,7 @@ private:
     unsigned long m_historyOpening = 0; // the opening whose edits the history holds
     DiskWatcher *m_watcher;
     QAction *m_restore; // the list's menu entry
+    FieldCaption m_fieldCaption;
     unsigned long m_toldOpening = 0; // the opening whose change was told (0: none)
 };
 

@@ -2,374 +2,441 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Fields</name>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>WD</source>
+        <translation>WD</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>DX</source>
+        <translation>DX</translation>
+    </message>
+    <message>
+        <source>AG</source>
+        <translation>AG</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>CL</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>CU</source>
+        <translation>CU</translation>
+    </message>
+    <message>
+        <source>VI</source>
+        <translation>VI</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read file</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write file</translation>
     </message>
     <message>
         <source>Cannot create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create folder</translation>
     </message>
     <message>
         <source>The file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is in use by another program</translation>
     </message>
     <message>
         <source>The file is open in this program as the game file being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is open in this program as the game file being edited</translation>
     </message>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a folder</translation>
     </message>
     <message>
         <source>It is a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a named pipe</translation>
     </message>
     <message>
         <source>It is a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a socket</translation>
     </message>
     <message>
         <source>It is a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a character device</translation>
     </message>
     <message>
         <source>It is a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a block device</translation>
     </message>
     <message>
         <source>It is a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a special file</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>The transfer ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>The transfer ended early</translation>
     </message>
     <message>
         <source>The file was left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was left as it was</translation>
     </message>
     <message>
         <source>No file was made</source>
-        <translation type="unfinished"></translation>
+        <translation>No file was made</translation>
     </message>
     <message>
         <source>No file was written</source>
-        <translation type="unfinished"></translation>
+        <translation>No file was written</translation>
     </message>
     <message>
         <source>Nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing was written</translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>nothing was written</translation>
     </message>
     <message>
         <source>The file could not be put back as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be put back as it was</translation>
     </message>
     <message>
         <source>pick it again to put it back and see what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>pick it again to put it back and see what it holds</translation>
     </message>
     <message>
         <source>The file was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was saved</translation>
     </message>
     <message>
         <source>but its save journal</source>
-        <translation type="unfinished"></translation>
+        <translation>but its save journal</translation>
     </message>
     <message>
         <source>could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>could not be deleted</translation>
     </message>
     <message>
         <source>Its save journal could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Its save journal could not be written</translation>
     </message>
     <message>
         <source>Its save journal could not be compared with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Its save journal could not be compared with it</translation>
     </message>
     <message>
         <source>Its last save did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Its last save did not finish</translation>
     </message>
     <message>
         <source>and it could not be put back as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>and it could not be put back as it was</translation>
     </message>
     <message>
         <source>its save journal is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>its save journal is kept</translation>
     </message>
     <message>
         <source>The file</source>
-        <translation type="unfinished"></translation>
+        <translation>The file</translation>
     </message>
     <message>
         <source>was changed by another program after it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>was changed by another program after it was opened</translation>
     </message>
     <message>
         <source>Pick the file again to load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick the file again to load it</translation>
     </message>
     <message>
         <source>The last save of</source>
-        <translation type="unfinished"></translation>
+        <translation>The last save of</translation>
     </message>
     <message>
         <source>did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>did not finish</translation>
     </message>
     <message>
         <source>the file was put back as it was before that save</source>
-        <translation type="unfinished"></translation>
+        <translation>the file was put back as it was before that save</translation>
     </message>
     <message>
         <source>A rollback journal of</source>
-        <translation type="unfinished"></translation>
+        <translation>A rollback journal of</translation>
     </message>
     <message>
         <source>was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>was left alone</translation>
     </message>
     <message>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>it could not be read</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>it is larger than any journal a save writes</source>
-        <translation type="unfinished"></translation>
+        <translation>it is larger than any journal a save writes</translation>
     </message>
     <message>
         <source>it does not belong to the owner of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>it does not belong to the owner of the file</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>it belongs to another user</translation>
     </message>
     <message>
         <source>other users may write it</source>
-        <translation type="unfinished"></translation>
+        <translation>other users may write it</translation>
     </message>
     <message>
         <source>The file was opened as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was opened as it is</translation>
     </message>
     <message>
         <source>was written by another version of these programs</source>
-        <translation type="unfinished"></translation>
+        <translation>was written by another version of these programs</translation>
     </message>
     <message>
         <source>does not fit the layout of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>does not fit the layout of the file</translation>
     </message>
     <message>
         <source>does not match the file</source>
-        <translation type="unfinished"></translation>
+        <translation>does not match the file</translation>
     </message>
     <message>
         <source>it changed since that save</source>
-        <translation type="unfinished"></translation>
+        <translation>it changed since that save</translation>
     </message>
     <message>
         <source>the file was left as it is and the journal kept as</source>
-        <translation type="unfinished"></translation>
+        <translation>the file was left as it is and the journal kept as</translation>
     </message>
     <message>
         <source>the file was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>the file was left as it is</translation>
     </message>
     <message>
         <source>and the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>and the journal</translation>
     </message>
     <message>
         <source>could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>could not be set aside</translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>The name</translation>
     </message>
     <message>
         <source>takes %1 bytes in the game&apos;s encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>takes %1 bytes in the game&apos;s encoding</translation>
     </message>
     <message>
         <source>at most %1 fit</source>
-        <translation type="unfinished"></translation>
+        <translation>at most %1 fit</translation>
     </message>
     <message>
         <source>No backup copy could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>No backup copy could be made</translation>
     </message>
     <message>
         <source>No backup copy and no rollback journal can be made</source>
-        <translation type="unfinished"></translation>
+        <translation>No backup copy and no rollback journal can be made</translation>
     </message>
     <message>
         <source>Save without one</source>
-        <translation type="unfinished"></translation>
+        <translation>Save without one</translation>
     </message>
     <message>
         <source>Save without them</source>
-        <translation type="unfinished"></translation>
+        <translation>Save without them</translation>
     </message>
     <message>
         <source>A crash during this save could leave the file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>A crash during this save could leave the file damaged</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap image is not valid</translation>
     </message>
     <message>
         <source>The portrait must be %1 by %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>The portrait must be %1 by %2 pixels</translation>
     </message>
     <message>
         <source>is %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>is %1 by %2</translation>
     </message>
     <message>
         <source>Only BMP pictures can be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Only BMP pictures can be imported</translation>
     </message>
     <message>
         <source>The picture could not be encoded as BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be encoded as BMP</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>No space left on device</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Input/output error</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission denied</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No such file or directory</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Read-only file system</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Is a directory</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a directory</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>File exists</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk quota exceeded</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>File too large</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many open files</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not permitted</translation>
     </message>
     <message>
         <source>Cannot read folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read folder</translation>
     </message>
     <message>
         <source>Slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>name</translation>
     </message>
     <message>
         <source>portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>portrait</translation>
     </message>
     <message>
         <source>other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>other bytes</translation>
     </message>
     <message>
         <source>absent in the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>absent in the copy</translation>
     </message>
     <message>
         <source>present in the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>present in the copy</translation>
     </message>
     <message>
         <source>another kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>another kind of file</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>it is empty</translation>
     </message>
     <message>
         <source>its records lie elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>its records lie elsewhere</translation>
     </message>
     <message>
         <source>another layout</source>
-        <translation type="unfinished"></translation>
+        <translation>another layout</translation>
     </message>
     <message>
         <source>It cannot be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>It cannot be read whole</translation>
     </message>
     <message>
         <source>holds no whole character record</source>
-        <translation type="unfinished"></translation>
+        <translation>holds no whole character record</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>
@@ -440,31 +507,31 @@
     </message>
     <message>
         <source>%1, first value: 0-%2; a larger number wraps around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, first value: 0-%2; a larger number wraps around</translation>
     </message>
     <message>
         <source>%1, second value: 0-%2; a larger number wraps around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, second value: 0-%2; a larger number wraps around</translation>
     </message>
     <message>
         <source>Charsmith by Velmar v.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Charsmith by Velmar v.%1</translation>
     </message>
     <message>
         <source>The characters of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>The characters of the file</translation>
     </message>
     <message>
         <source>The character&apos;s name (16 letters of the game at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>The character&apos;s name (16 letters of the game at most)</translation>
     </message>
     <message>
         <source>%1: second value, then first value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: second value, then first value</translation>
     </message>
     <message>
         <source>Portrait, 32 x 32 pixels in the game&apos;s palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait, 32 x 32 pixels in the game&apos;s palette</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -480,171 +547,250 @@
     </message>
     <message>
         <source>The picture&apos;s colours are not the game&apos;s palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture&apos;s colours are not the game&apos;s palette.</translation>
     </message>
     <message>
         <source>Match colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Match colours</translation>
     </message>
     <message>
         <source>Keep pixel values</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep pixel values</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>portrait</translation>
     </message>
     <message>
         <source>Export character...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export character...</translation>
     </message>
     <message>
         <source>Import character...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import character...</translation>
     </message>
     <message>
         <source>Which character of &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which character of &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Export the portrait as a BMP picture</source>
+        <translation>Export the portrait as a BMP picture</translation>
+    </message>
+    <message>
+        <source>Import a BMP picture as the portrait</source>
+        <translation>Import a BMP picture as the portrait</translation>
+    </message>
+    <message>
+        <source>Export the character as a character file</source>
+        <translation>Export the character as a character file</translation>
+    </message>
+    <message>
+        <source>Import a character from a character file or saved game</source>
+        <translation>Import a character from a character file or saved game</translation>
+    </message>
+</context>
+<context>
+    <name>gui::FileDialog</name>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <translation>&quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>namesmith::TForm1</name>
     <message>
         <source>Party member 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Party member 1</translation>
     </message>
     <message>
         <source>Party member 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Party member 2</translation>
     </message>
     <message>
         <source>Party member 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Party member 3</translation>
     </message>
     <message>
         <source>Party member 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Party member 4</translation>
     </message>
     <message>
         <source>Party member 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Party member 5</translation>
     </message>
     <message>
         <source>Party member 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Party member 6</translation>
     </message>
     <message>
         <source>Companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Companion</translation>
     </message>
     <message>
         <source>Namesmith by Velmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Namesmith by Velmar</translation>
     </message>
     <message>
         <source>no character here</source>
-        <translation type="unfinished"></translation>
+        <translation>no character here</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>session</name>
-    <message>
-        <source>Cannot be restored: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The same as the file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore a backup of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no backup copy of this file yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The copies, newest first, and what restoring one changes:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File</translation>
     </message>
 </context>
 <context>
     <name>session::FolderOpener</name>
     <message>
         <source>Choose the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the game folder</translation>
     </message>
     <message>
         <source>No game files here. Press Ctrl+O or drop the game folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No game files here. Press Ctrl+O or drop the game folder here.</translation>
     </message>
     <message>
         <source>Open game folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open game folder...</translation>
+    </message>
+</context>
+<context>
+    <name>session::RestoreDialog</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>another kind of file</source>
+        <translation>another kind of file</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>its records lie elsewhere (another layout)</source>
+        <translation>its records lie elsewhere (another layout)</translation>
+    </message>
+    <message>
+        <source>No. %1, %2</source>
+        <translation>No. %1, %2</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: absent in the copy</source>
+        <translation>Slot %1, %2: absent in the copy</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: present in the copy</source>
+        <translation>Slot %1, %2: present in the copy</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <source>other bytes</source>
+        <translation>other bytes</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Slot %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Cannot be restored: %1</source>
+        <translation>Cannot be restored: %1</translation>
+    </message>
+    <message>
+        <source>The same as the file.</source>
+        <translation>The same as the file.</translation>
+    </message>
+    <message>
+        <source>Restore a backup of &quot;%1&quot;</source>
+        <translation>Restore a backup of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no backup copy of this file yet.</source>
+        <translation>There is no backup copy of this file yet.</translation>
+    </message>
+    <message>
+        <source>The copies, newest first, and what restoring one changes:</source>
+        <translation>The copies, newest first, and what restoring one changes:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
     <name>session::WindowBinding</name>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes to &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>“%1” was changed by another program. Reload it? Your unsaved edits will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” was changed by another program. Reload it? Your unsaved edits will be lost.</translation>
     </message>
     <message>
         <source>“%1” was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” was changed by another program.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload</translation>
     </message>
     <message>
         <source>Keep my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep my edits</translation>
     </message>
     <message>
         <source>Restore the copy? Your unsaved edits to &quot;%1&quot; will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the copy? Your unsaved edits to &quot;%1&quot; will be lost.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>Restore a backup of &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore a backup of &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>Restore a backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore a backup...</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Fields</name>
+    <message>
+        <source>CR</source>
+        <translation>МЖ</translation>
+    </message>
+    <message>
+        <source>WD</source>
+        <translation>МД</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>ОБ</translation>
+    </message>
+    <message>
+        <source>DX</source>
+        <translation>СК</translation>
+    </message>
+    <message>
+        <source>AG</source>
+        <translation>ЛВ</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>ИН</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>СЛ</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>СВ</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>АФ</translation>
+    </message>
+    <message>
+        <source>CL</source>
+        <translation>КФ</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>ЖД</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>НФ</translation>
+    </message>
+    <message>
+        <source>CU</source>
+        <translation>ЛБ</translation>
+    </message>
+    <message>
+        <source>VI</source>
+        <translation>ВС</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>ОЖ</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>ОА</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Cannot open file</source>
@@ -376,67 +443,67 @@
     <name>charsmith::TForm1</name>
     <message>
         <source>MЖ:</source>
-        <translation type="unfinished"></translation>
+        <translation>MЖ:</translation>
     </message>
     <message>
         <source>МД:</source>
-        <translation type="unfinished"></translation>
+        <translation>МД:</translation>
     </message>
     <message>
         <source>ОБ:</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБ:</translation>
     </message>
     <message>
         <source>СК:</source>
-        <translation type="unfinished"></translation>
+        <translation>СК:</translation>
     </message>
     <message>
         <source>ЛВ:</source>
-        <translation type="unfinished"></translation>
+        <translation>ЛВ:</translation>
     </message>
     <message>
         <source>ИН:</source>
-        <translation type="unfinished"></translation>
+        <translation>ИН:</translation>
     </message>
     <message>
         <source>СЛ:</source>
-        <translation type="unfinished"></translation>
+        <translation>СЛ:</translation>
     </message>
     <message>
         <source>ОЖ:</source>
-        <translation type="unfinished"></translation>
+        <translation>ОЖ:</translation>
     </message>
     <message>
         <source>ОА:</source>
-        <translation type="unfinished"></translation>
+        <translation>ОА:</translation>
     </message>
     <message>
         <source>СВ:</source>
-        <translation type="unfinished"></translation>
+        <translation>СВ:</translation>
     </message>
     <message>
         <source>АФ:</source>
-        <translation type="unfinished"></translation>
+        <translation>АФ:</translation>
     </message>
     <message>
         <source>КФ:</source>
-        <translation type="unfinished"></translation>
+        <translation>КФ:</translation>
     </message>
     <message>
         <source>ЖД:</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖД:</translation>
     </message>
     <message>
         <source>НФ:</source>
-        <translation type="unfinished"></translation>
+        <translation>НФ:</translation>
     </message>
     <message>
         <source>ЛБ:</source>
-        <translation type="unfinished"></translation>
+        <translation>ЛБ:</translation>
     </message>
     <message>
         <source>ВС:</source>
-        <translation type="unfinished"></translation>
+        <translation>ВС:</translation>
     </message>
     <message>
         <source>%1, first value: 0-%2; a larger number wraps around</source>
@@ -448,7 +515,7 @@
     </message>
     <message>
         <source>Charsmith by Velmar v.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Charsmith by Velmar v.%1</translation>
     </message>
     <message>
         <source>The characters of the file</source>
@@ -468,15 +535,15 @@
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Загрузить</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Сохранить файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>The picture&apos;s colours are not the game&apos;s palette.</source>
@@ -509,6 +576,37 @@
     <message>
         <source>Which character of &quot;%1&quot;?</source>
         <translation>Какого персонажа из «%1»?</translation>
+    </message>
+    <message>
+        <source>Export the portrait as a BMP picture</source>
+        <translation>Экспорт портрета в картинку BMP</translation>
+    </message>
+    <message>
+        <source>Import a BMP picture as the portrait</source>
+        <translation>Импорт картинки BMP как портрета</translation>
+    </message>
+    <message>
+        <source>Export the character as a character file</source>
+        <translation>Экспорт персонажа в файл персонажа</translation>
+    </message>
+    <message>
+        <source>Import a character from a character file or saved game</source>
+        <translation>Импорт персонажа из файла персонажа или сохранённой игры</translation>
+    </message>
+</context>
+<context>
+    <name>gui::FileDialog</name>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <translation>«%1» уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -543,7 +641,7 @@
     </message>
     <message>
         <source>Namesmith by Velmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Namesmith by Velmar</translation>
     </message>
     <message>
         <source>no character here</source>
@@ -555,7 +653,70 @@
     </message>
 </context>
 <context>
-    <name>session</name>
+    <name>session::FolderOpener</name>
+    <message>
+        <source>Choose the game folder</source>
+        <translation>Выберите папку игры</translation>
+    </message>
+    <message>
+        <source>No game files here. Press Ctrl+O or drop the game folder here.</source>
+        <translation>Здесь нет файлов игры. Нажмите Ctrl+O или перетащите сюда папку игры.</translation>
+    </message>
+    <message>
+        <source>Open game folder...</source>
+        <translation>Открыть папку игры...</translation>
+    </message>
+</context>
+<context>
+    <name>session::RestoreDialog</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>её нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>another kind of file</source>
+        <translation>файл другого вида</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>она пуста</translation>
+    </message>
+    <message>
+        <source>its records lie elsewhere (another layout)</source>
+        <translation>записи в ней лежат в другом месте (другое устройство файла)</translation>
+    </message>
+    <message>
+        <source>No. %1, %2</source>
+        <translation>№ %1, %2</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: absent in the copy</source>
+        <translation>Место %1, %2: нет в копии</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: present in the copy</source>
+        <translation>Место %1, %2: есть только в копии</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>портрет</translation>
+    </message>
+    <message>
+        <source>other bytes</source>
+        <translation>другие байты</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Место %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
     <message>
         <source>Cannot be restored: %1</source>
         <translation>Восстановить нельзя: %1</translation>
@@ -579,21 +740,6 @@
     <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
-    </message>
-</context>
-<context>
-    <name>session::FolderOpener</name>
-    <message>
-        <source>Choose the game folder</source>
-        <translation>Выберите папку игры</translation>
-    </message>
-    <message>
-        <source>No game files here. Press Ctrl+O or drop the game folder here.</source>
-        <translation>Здесь нет файлов игры. Нажмите Ctrl+O или перетащите сюда папку игры.</translation>
-    </message>
-    <message>
-        <source>Open game folder...</source>
-        <translation>Открыть папку игры...</translation>
     </message>
 </context>
 <context>

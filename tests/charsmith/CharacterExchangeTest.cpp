@@ -82,3 +82,37 @@ TEST_F(CharacterExchange, ASlotOfASavedGameIsChosenAndAShortFileIsRefused)
     EXPECT_EQ(recordOf(saved, 0), Bytes(other.begin() + at, other.begin() + at + static_cast<std::ptrdiff_t>(RecordSize)));
     EXPECT_EQ(recordOf(saved, 1), recordOf(game, 1));
 }
+
+// Every export asks before it replaces a file, and suggests a name the DOS game can list in
+// the game folder; every dialog says what it is for.
+TEST_F(CharacterExchange, AnExportAsksBeforeReplacingAndSuggestsAnEightThreeNameInTheGameFolder)
+{
+    open();
+    choose("S.GAM");
+    retype(control("EditName"), QStringLiteral("Sir Lancelot"));
+    std::vector<gui::FileDialog> shown;
+    const std::string taken = folder.write("TAKEN.CHR", Bytes(10, 1));
+    gui::FileDialog::setAnswerer([&](const gui::FileDialog &dialog) {
+        shown.push_back(dialog);
+        return std::optional(QString::fromStdString(taken));
+    });
+    for (const char *answer : {"Cancel", "Replace"}) {
+        answerQuestions({answer});
+        chooser().actions().at(0)->trigger();
+        EXPECT_EQ(takeQuestions(), QStringList{QStringLiteral("\"%1\" already exists. Replace it?")
+                                                   .arg(QDir::toNativeSeparators(QString::fromStdString(taken)))});
+    }
+    EXPECT_EQ(readFileBytes(taken).size(), RecordSize); // replaced only after the "Replace"
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().FileName, QDir::toNativeSeparators(QString::fromStdString(folder.path() + "SIR_LANC.CHR")));
+    EXPECT_FALSE(shown.front().Title.isEmpty());
+
+    runMenu(1, folder.path() + "TAKEN.CHR"); // the import starts in the game folder too
+    gui::FileDialog::setAnswerer([&](const gui::FileDialog &dialog) {
+        shown.push_back(dialog);
+        return std::nullopt;
+    });
+    chooser().actions().at(1)->trigger();
+    EXPECT_EQ(gui::fileSystemName(shown.back().InitialDir), folder.path());
+    EXPECT_FALSE(shown.back().Title.isEmpty());
+}

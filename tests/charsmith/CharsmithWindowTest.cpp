@@ -5,6 +5,7 @@
 #include "platform/FileStream.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
@@ -136,8 +137,6 @@ TEST_F(CharsmithWindow, ValueEditsTakeOnlyDigitsAndEditingKeys)
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, QStringLiteral("9"));
     EXPECT_EQ(edit.text(), "93");
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); // a control character: swallowed
-    EXPECT_EQ(edit.text(), "93");
     typeText(control("EditName"), QStringLiteral("x 1"));
     EXPECT_EQ(control("EditName").text(), "Аx 1"); // the game's A shows as the Cyrillic А
 
@@ -147,6 +146,44 @@ TEST_F(CharsmithWindow, ValueEditsTakeOnlyDigitsAndEditingKeys)
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &control("EditAP2"));
+}
+
+// The shortcuts of every edit work in the value edits too; a paste keeps its digits only.
+TEST_F(CharsmithWindow, ValueEditsKeepTheDesktopsShortcutsAndPasteDigitsOnly)
+{
+    folder.write("HERO.CHR", characterRecord(1, "A"));
+    open();
+    choose("HERO.CHR");
+    QLineEdit &edit = control("EditCR1");
+    retype(edit, QStringLiteral("255"));
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, QStringLiteral("300"));
+    EXPECT_EQ(edit.text(), "300");
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "300");
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "300");
+
+    struct Case {
+        const char *pasted;
+        const char *shown;
+    };
+    const Case cases[] = {{"42", "42"}, {" 1 024\n", "1024"}, {"-7", "7"}, {"abc", ""}, {"١٢", ""}};
+    for (const Case &c : cases) {
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.shown)) << c.pasted;
+    }
+    retype(edit, QStringLiteral("12"));
+    edit.setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("x9y"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), "192");
+    EXPECT_EQ(edit.cursorPosition(), 2);
 }
 
 TEST_F(CharsmithWindow, SavedGameWithoutCharactersListsNoneAndSaveWritesNothing)
@@ -270,19 +307,20 @@ TEST_F(CharsmithWindow, AValueEditShowsTheNumberTheSaveWritesOnceItLosesTheFocus
     EXPECT_EQ(readFileBytes(path), hero);
 }
 
-// Every value edit and label says what it holds, also to a screen reader.
+// Every value edit and label says what it holds, by the caption shown beside it, also to a
+// screen reader.
 TEST_F(CharsmithWindow, ValueEditsAndLabelsSayTheirCodeWhichValueAndRange)
 {
     open();
     const std::pair<const char *, const char *> tips[] = {
-        {"EditCR1", "CR, first value: 0-255; a larger number wraps around"},
-        {"EditVI2", "VI, second value: 0-255; a larger number wraps around"},
-        {"EditLP1", "LP, first value: 0-65535; a larger number wraps around"},
-        {"EditAP2", "AP, second value: 0-65535; a larger number wraps around"},
+        {"EditCR1", "MЖ, first value: 0-255; a larger number wraps around"},
+        {"EditVI2", "ВС, second value: 0-255; a larger number wraps around"},
+        {"EditLP1", "ОЖ, first value: 0-65535; a larger number wraps around"},
+        {"EditAP2", "ОА, second value: 0-65535; a larger number wraps around"},
     };
     for (const auto &[name, tip] : tips) {
         EXPECT_EQ(control(name).toolTip(), tip);
         EXPECT_EQ(control(name).accessibleName(), tip);
     }
-    EXPECT_EQ(control<QLabel>("LabelCR").toolTip(), "CR: second value, then first value");
+    EXPECT_EQ(control<QLabel>("LabelCR").toolTip(), "MЖ: second value, then first value");
 }

@@ -153,6 +153,7 @@ TEST_F(Gamesmith, RefusedEditsExitOneAndWriteNothing)
     };
     const Case cases[] = {
         {"name over 16 bytes", {"set", gamePath, "--slot", "1", "--name", "ABCDEFGHIJKLMNOPQ"}, "at most 16 fit"},
+        {"letters the game lacks", {"set", gamePath, "--slot", "1", "--name", "Éric 日本"}, "cannot store: É, 日, 本."},
         {"slot without a character", {"set", gamePath, "--slot", "4", "--value", "CR1=1"}, "no character in slot 4"},
         {"missing file", {"set", folder.path() + "NO.GAM", "--slot", "1", "--value", "CR1=1"}, "Cannot open file"},
         {"picture that is the game file", {"portrait", gamePath, "--slot", "1", "--import", gamePath}, "game file itself"},

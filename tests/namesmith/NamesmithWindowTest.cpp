@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
@@ -126,7 +127,8 @@ TEST_F(NamesmithWindow, SavedGameOfSevenShowsAndSavesEveryName)
 }
 
 // The four places of absent names take no typing (their text would never be saved): they
-// are read-only, say so in grey, and Tab passes them by.
+// are read-only, say so in grey, and Tab passes them by. A click on one takes the focus
+// from the name edited before, so that keys typed then rename nobody.
 TEST_F(NamesmithWindow, SavedGameOfThreeShowsItsAbsentPlacesReadOnlyAndWritesOnlyItsThreeNames)
 {
     Bytes game = savedGame(FirstRecord, 3);
@@ -141,9 +143,16 @@ TEST_F(NamesmithWindow, SavedGameOfThreeShowsItsAbsentPlacesReadOnlyAndWritesOnl
     }
     EXPECT_EQ(tabOrderFrom(*form->findChild<QWidget *>(QStringLiteral("ListBoxFiles"))),
               (QStringList{"ListBoxFiles", "EditChar1", "EditChar2", "EditChar3", "Button1"}));
-    edit(3).setFocus();
-    typeText(edit(3), QStringLiteral("NEW"));
-    EXPECT_EQ(edit(3).text(), "");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QStringList before = texts();
+    edit(1).setFocus();
+    QTest::mouseClick(&edit(3), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &edit(3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+    typeText(*QApplication::focusWidget(), QStringLiteral("NEW"));
+    EXPECT_EQ(texts(), before);
     retype(edit(0), QStringLiteral("FIRST"));
     save();
     EXPECT_TRUE(takeErrors().isEmpty());

@@ -54,10 +54,11 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, ChangeNotice, ::testing::ValuesIn(WindowsUnderTest), windowName);
 
+// Return keeps unsaved edits: Reload, which throws them away, is one key further.
 TEST_P(ChangeNotice, AChangeIsToldAtOnceAndKeepingTheEditsWritesNothing)
 {
     retype(edit(), QStringLiteral("1"));
-    answerQuestions({"Keep my edits"});
+    answerQuestions({ReturnKey});
     const qint64 waited = changeAndWaitForTheNotice();
     std::printf("the change was told after %lld ms\n", static_cast<long long>(waited));
     EXPECT_EQ(takeQuestions(), QStringList{"\u201CS.GAM\u201D was changed by another program. Reload it? Your unsaved edits will "
@@ -70,9 +71,10 @@ TEST_P(ChangeNotice, AChangeIsToldAtOnceAndKeepingTheEditsWritesNothing)
     EXPECT_EQ(edit().text(), "1");
 }
 
+// Without unsaved edits Return reloads.
 TEST_P(ChangeNotice, ReloadReadsTheFileAgain)
 {
-    answerQuestions({"Reload"});
+    answerQuestions({ReturnKey});
     changeAndWaitForTheNotice();
     EXPECT_EQ(takeQuestions(), QStringList{"\u201CS.GAM\u201D was changed by another program."});
     retype(edit(), QStringLiteral("1"));

@@ -8,6 +8,7 @@
 #include "gui/FileListBox.h"
 #include "gui/Translation.h"
 #include "namesmith/Unit1.h"
+#include "session/RestoreDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,15 +59,17 @@ protected:
 TEST_F(Languages, TheEditorKeepsItsRussianCaptionsByDefaultAndSpeaksEachLanguageWhenAsked)
 {
     charsmith::TForm1 form(folder.path());
-    const QString tip = QStringLiteral("CR, first value: 0-255; a larger number wraps around");
+    // The tooltips name each field by the caption the window shows beside it.
+    const QString tip = QStringLiteral("MЖ, first value: 0-255; a larger number wraps around");
     EXPECT_EQ(charsmithTexts(form), (QStringList{"MЖ:", "ОА:", "Сохранить", "Загрузить", "Сохранить файл", tip}));
     pick(form, "English");
-    EXPECT_EQ(charsmithTexts(form), (QStringList{"CR:", "AP:", "Export...", "Import...", "Save file", tip}));
+    EXPECT_EQ(charsmithTexts(form), (QStringList{"CR:", "AP:", "Export...", "Import...", "Save file",
+                                                 "CR, first value: 0-255; a larger number wraps around"}));
     EXPECT_EQ(gui::rememberedLanguage(), "en");
     pick(form, "Русский");
     EXPECT_EQ(charsmithTexts(form),
               (QStringList{"MЖ:", "ОА:", "Сохранить", "Загрузить", "Сохранить файл",
-                           "CR, первое значение: 0-255; большее число переходит через ноль"}));
+                           "MЖ, первое значение: 0-255; большее число переходит через ноль"}));
     EXPECT_EQ(gui::rememberedLanguage(), "ru");
     EXPECT_EQ(form.windowTitle(), "Charsmith by Velmar v." SMITH_VERSION);
 }
@@ -90,4 +94,32 @@ TEST_F(Languages, TheRenamerSpeaksRussianInItsWindowQuestionsAndMessages)
     EXPECT_EQ(takeQuestions(), QStringList{"Сохранить изменения в «S.GAM»?"});
     EXPECT_EQ(takeErrors(), QStringList{"Имя \"ЫЫЫЫЫЫЫЫЫЫЫЫЫЫЫ\" занимает 30 байт в кодировке игры; помещается не "
                                         "более 16."});
+}
+
+// The restore dialog speaks the window's language whole: number, places, fields.
+TEST_F(Languages, TheRestoreDialogSpeaksRussianWithTheCatalogueCaptions)
+{
+    folder.write("S.GAM", savedGame(100, 2));
+    namesmith::TForm1 form(folder.path());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    pick(form, "Русский");
+    auto *list = form.findChild<gui::FileListBox *>();
+    clickEntry(*list, QStringLiteral("S.GAM"));
+    retype(*form.findChild<QLineEdit *>(QStringLiteral("EditChar1")), QStringLiteral("ВОЛК"));
+    clickButton(*form.findChild<QPushButton *>(QStringLiteral("Button1")));
+    clickEntry(*list, QStringLiteral("S.GAM"));
+    QStringList shown;
+    session::setCopyAnswerer([&](const QStringList &copies) {
+        shown = copies;
+        return std::nullopt;
+    });
+    QTest::keyClick(list, Qt::Key_R, Qt::ControlModifier);
+    session::setCopyAnswerer(nullptr);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("№ 1, ")) << shown[0].toStdString();
+    const QString change = shown[0].section(QLatin1Char('\n'), 1); // the copy's name, then the field
+    EXPECT_TRUE(change.startsWith("Место 1, ") && change.endsWith(": имя")) << shown[0].toStdString();
+    EXPECT_EQ(session::fieldCaption("CR"), "МЖ");
 }

@@ -116,7 +116,8 @@ TEST_P(Restore, ACopyOfAnotherLayoutIsShownAsSuchAndNeverWritten)
     open();
     restoreCopy(0);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0], "No. 99, 2026-01-01 00:00:00 UTC\nCannot be restored: its records lie elsewhere (another layout)");
+    EXPECT_TRUE(shown[0].startsWith("No. 99, ")) << shown[0].toStdString(); // then the time, local
+    EXPECT_TRUE(shown[0].endsWith("\nCannot be restored: its records lie elsewhere (another layout)")) << shown[0].toStdString();
     form.reset(); // the file let go
     EXPECT_EQ(readFileBytes(path), saved);
     EXPECT_TRUE(takeErrors().isEmpty());

@@ -14,11 +14,11 @@ struct WindowUnderTest {
     const char *name;
     std::function<std::unique_ptr<QWidget>(const std::string &folder)> make;
     const char *edit;  // an edit a test types into, with a saved game open
-    const char *field; // what a backup copy's differences call the field that edit holds
+    const char *field; // what a backup copy's differences call the field that edit holds (its label's caption)
 };
 
 inline const WindowUnderTest WindowsUnderTest[] = {
-    {"Charsmith", [](const std::string &folder) { return std::make_unique<charsmith::TForm1>(folder); }, "EditCR1", "CR"},
+    {"Charsmith", [](const std::string &folder) { return std::make_unique<charsmith::TForm1>(folder); }, "EditCR1", "MЖ"},
     {"Namesmith", [](const std::string &folder) { return std::make_unique<namesmith::TForm1>(folder); }, "EditChar1",
      "name"},
 };

@@ -45,6 +45,8 @@ int answerQuestion(const gui::Question &question)
 {
     questions().asked.append(question.text);
     const QString answer = questions().answers.isEmpty() ? QString() : questions().answers.takeFirst();
+    if (answer == ReturnKey)
+        return question.defaultAnswer;
     const int index = static_cast<int>(question.answers.indexOf(answer));
     if (index >= 0)
         return index;
@@ -52,6 +54,8 @@ int answerQuestion(const gui::Question &question)
     return question.cancelAnswer < 0 ? question.defaultAnswer : question.cancelAnswer;
 }
 } // namespace
+
+const QString ReturnKey = QStringLiteral("<Return>");
 
 void answerQuestions(const QStringList &answers)
 {

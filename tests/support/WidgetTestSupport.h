@@ -14,8 +14,10 @@ class QWidget;
 
 // Messages the error box received since the last takeErrors().
 QStringList takeErrors();
-// The answers (button captions) the next questions get, in order. A question without a
-// queued answer fails the test and is cancelled.
+// The answers (button captions) the next questions get, in order; ReturnKey takes the
+// question's default answer, as Return would. A question without a queued answer fails the
+// test and is cancelled.
+extern const QString ReturnKey;
 void answerQuestions(const QStringList &answers);
 // How many questions were asked since the last takeQuestions(), keeping the answers queued.
 qsizetype questionsAsked();
