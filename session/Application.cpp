@@ -30,7 +30,7 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
         status = UsageError;
         return std::nullopt;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The arguments are read before the application exists, so Qt knows no program name.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QCoreApplication::applicationName().toLower());
@@ -42,8 +42,8 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
         return std::nullopt;
     }
     const StartChoice choice =
-        chooseStartFolder(parser.positionalArguments(), platform::ProgramFolder(), rememberedGameFolder(),
-                          gamedata::HoldsGameFiles);
+        chooseStartFolder(parser.positionalArguments(), platform::ProgramFolder(), platform::GetCurrentDir(),
+                          rememberedGameFolder(), gamedata::HoldsGameFiles);
     if (!choice.start) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                      qPrintable(choice.error));

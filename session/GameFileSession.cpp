@@ -39,12 +39,61 @@ bool GameFileSession::open(const std::string &entry)
     return true;
 }
 
+namespace {
+
+// Larger than any game file: a copy beyond it is not read.
+constexpr std::int64_t LargestCopy = 64 * 1024 * 1024;
+
+// The bytes of the file at `path`; nothing when it cannot be read whole.
+std::optional<std::vector<std::uint8_t>> bytesOf(const std::string &path)
+{
+    std::vector<std::uint8_t> bytes;
+    platform::FileInfo info;
+    try {
+        if (!platform::ReadFileIfExists(path, LargestCopy, bytes, info) || info.Kind != platform::FileKind::Regular ||
+            static_cast<std::int64_t>(bytes.size()) != info.State.Size)
+            return std::nullopt;
+    } catch (const platform::Exception &) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The number and time of "GAME1.GAM.000012.2026-12-15_10-30-12Z.bak": "12", "2026-12-15 10:30:12".
+void nameCopy(GameFileSession::Copy &copy)
+{
+    static const std::regex stamp(R"(\.0*(\d+)\.(\d{4}-\d\d-\d\d)_(\d\d)-(\d\d)-(\d\d)Z\.bak$)");
+    std::smatch parts;
+    const std::string name = platform::FileNameOf(copy.path);
+    if (!std::regex_search(name, parts, stamp))
+        return;
+    copy.number = parts[1].str();
+    copy.madeUtc = parts[2].str() + " " + parts[3].str() + ":" + parts[4].str() + ":" + parts[5].str();
+}
+
+// The number of the newest backup copy of the file at `path`; empty when it has none.
+std::string newestCopyNumber(const std::string &path)
+{
+    const std::vector<std::string> copies = platform::BackupCopies(path);
+    if (copies.empty())
+        return {};
+    GameFileSession::Copy newest{copies.back(), {}, {}, {}, {}};
+    nameCopy(newest);
+    return newest.number;
+}
+
+} // namespace
+
 bool GameFileSession::save()
 {
+    m_lastSave.reset();
     if (!m_file)
         return true;
+    const std::string newestBefore = newestCopyNumber(m_file->FullPath());
     if (!writeAskingAboutSafetyNet(m_view.takeEdits(*m_file)))
         return false;
+    const std::string newest = newestCopyNumber(m_file->FullPath());
+    m_lastSave = SaveDone{*m_entry, newest != newestBefore ? newest : std::string()};
     close();
     return true;
 }
@@ -79,39 +128,6 @@ void GameFileSession::reload()
     open(entry);
 }
 
-namespace {
-
-// Larger than any game file: a copy beyond it is not read.
-constexpr std::int64_t LargestCopy = 64 * 1024 * 1024;
-
-// The bytes of the file at `path`; nothing when it cannot be read whole.
-std::optional<std::vector<std::uint8_t>> bytesOf(const std::string &path)
-{
-    std::vector<std::uint8_t> bytes;
-    platform::FileInfo info;
-    try {
-        if (!platform::ReadFileIfExists(path, LargestCopy, bytes, info) || info.Kind != platform::FileKind::Regular ||
-            static_cast<std::int64_t>(bytes.size()) != info.State.Size)
-            return std::nullopt;
-    } catch (const platform::Exception &) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-// The number and time of "GAME1.GAM.000012.2026-12-15_10-30-12Z.bak": "12", "2026-12-15 10:30:12".
-void nameCopy(GameFileSession::Copy &copy)
-{
-    static const std::regex stamp(R"(\.0*(\d+)\.(\d{4}-\d\d-\d\d)_(\d\d)-(\d\d)-(\d\d)Z\.bak$)");
-    std::smatch parts;
-    const std::string name = platform::FileNameOf(copy.path);
-    if (!std::regex_search(name, parts, stamp))
-        return;
-    copy.number = parts[1].str();
-    copy.madeUtc = parts[2].str() + " " + parts[3].str() + ":" + parts[4].str() + ":" + parts[5].str();
-}
-
-} // namespace
 
 std::string GameFileSession::Copy::Label() const
 {

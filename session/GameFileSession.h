@@ -75,6 +75,13 @@ public:
     // made), then closes the file: true when it was written or no file is open; false when
     // the player cancelled. A refusal or failure raises, with the file still open.
     bool save();
+    // What the last save() wrote: the file's list entry and the number of the backup copy
+    // that save made (empty when it made none); nothing when the last save() wrote nothing.
+    struct SaveDone {
+        std::string entry;
+        std::string copyNumber;
+    };
+    const std::optional<SaveDone> &lastSave() const { return m_lastSave; }
     // Closes the open file, after "Save changes ...?" when it has unsaved changes (Save
     // saves first and stays when that fails; Cancel stays): false when the player stays.
     bool leave();
@@ -120,6 +127,7 @@ private:
     std::vector<std::string> m_entries;
     std::unique_ptr<gamedata::GameFile> m_file;
     std::optional<std::string> m_entry;
+    std::optional<SaveDone> m_lastSave;
     bool m_changed = false;
     unsigned long m_openings = 0;
 };

@@ -41,22 +41,32 @@ std::string folderPath(const QString &folder)
 }
 
 StartChoice chooseStartFolder(const QStringList &arguments, const std::string &programFolder,
-                              const std::optional<std::string> &remembered, GameFilesTest holdsGameFiles)
+                              const std::string &workingFolder, const std::optional<std::string> &remembered,
+                              GameFilesTest holdsGameFiles)
 {
     if (arguments.size() > 1)
         return {std::nullopt, QStringLiteral("One game folder or game file at most")};
     if (!arguments.isEmpty())
         return fromArgument(arguments.first());
-    if (!holdsGameFiles(programFolder) && remembered && QFileInfo(QString::fromStdString(*remembered)).isDir())
+    if (holdsGameFiles(programFolder))
+        return {StartFolder{programFolder, std::nullopt, false}, {}};
+    if (!workingFolder.empty() && holdsGameFiles(workingFolder))
+        return {StartFolder{folderPath(QString::fromStdString(workingFolder)), std::nullopt, false}, {}};
+    if (remembered && QFileInfo(QString::fromStdString(*remembered)).isDir())
         return {StartFolder{folderPath(QString::fromStdString(*remembered)), std::nullopt, false}, {}};
     return {StartFolder{programFolder, std::nullopt, false}, {}};
 }
 
-// The settings live in ~/.config/<Program>/<Program>.conf on Linux, one file per program.
+// Both programs remember one game folder, in ~/.config/smith/smith.conf on Linux. The one a
+// program remembered for itself alone before is read while the shared one is not set.
 std::optional<std::string> rememberedGameFolder()
 {
-    const QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
-    const QByteArray folder = settings.value(QLatin1String(FolderKey)).toByteArray();
+    const QSettings shared(QStringLiteral("smith"), QStringLiteral("smith"));
+    QByteArray folder = shared.value(QLatin1String(FolderKey)).toByteArray();
+    if (folder.isEmpty())
+        folder = QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName())
+                     .value(QLatin1String(FolderKey))
+                     .toByteArray();
     if (folder.isEmpty())
         return std::nullopt;
     return folder.toStdString();
@@ -64,8 +74,8 @@ std::optional<std::string> rememberedGameFolder()
 
 void rememberGameFolder(const std::string &folder)
 {
-    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
-    settings.setValue(QLatin1String(FolderKey), QByteArray::fromStdString(folder));
+    QSettings shared(QStringLiteral("smith"), QStringLiteral("smith"));
+    shared.setValue(QLatin1String(FolderKey), QByteArray::fromStdString(folder));
 }
 
 } // namespace session

@@ -3,7 +3,9 @@
 //   charsmith [GAME_FOLDER | GAME_FILE]
 // A folder is listed as the program's own folder is; a game file's folder is listed and
 // the file opened. Without an argument: the program's own folder when it holds game files,
-// else the game folder used last (while it still is a folder), else the program's folder.
+// else the working folder when it does (a program started in a game folder from a
+// terminal), else the game folder used last (while it still is a folder), else the
+// program's folder.
 #include <QString>
 #include <QStringList>
 
@@ -31,9 +33,10 @@ std::string folderPath(const QString &folder);
 // `holdsGameFiles` tells whether a folder's listing has any game file.
 using GameFilesTest = bool (*)(const std::string &folder);
 StartChoice chooseStartFolder(const QStringList &arguments, const std::string &programFolder,
-                              const std::optional<std::string> &remembered, GameFilesTest holdsGameFiles);
+                              const std::string &workingFolder, const std::optional<std::string> &remembered,
+                              GameFilesTest holdsGameFiles);
 
-// The game folder used last, remembered per user in the platform's usual place.
+// The game folder used last by either program, remembered per user in the platform's usual place.
 std::optional<std::string> rememberedGameFolder();
 void rememberGameFolder(const std::string &folder);
 

@@ -14,8 +14,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeySequence>
+#include <QLocale>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTime>
 #include <QWidget>
 
 namespace session {
@@ -43,6 +45,7 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
 
 void WindowBinding::listFolder(const std::string &folder)
 {
+    m_savedNote.clear();
     platform::SetCurrentDir(folder);
     m_session.listFolder(folder);
     m_files.setEntries(m_session.entries(), m_itemHeight);
@@ -85,6 +88,7 @@ void WindowBinding::tellOfChange()
 void WindowBinding::openChosen()
 {
     const StateShownAtEnd shown{*this};
+    m_savedNote.clear();
     const std::optional<std::string> entry = m_files.selectedEntry();
     if (!(entry ? m_session.open(*entry) : m_session.leave()))
         stayed();
@@ -93,7 +97,20 @@ void WindowBinding::openChosen()
 bool WindowBinding::save()
 {
     const StateShownAtEnd shown{*this};
-    return m_session.save();
+    const bool done = m_session.save();
+    if (const std::optional<GameFileSession::SaveDone> &saved = m_session.lastSave())
+        m_savedNote = savedNote(*saved);
+    return done;
+}
+
+QString WindowBinding::savedNote(const GameFileSession::SaveDone &saved)
+{
+    const QString name = QString::fromStdString(platform::FileNameOf(saved.entry));
+    const QLocale locale(gui::currentLanguage().isEmpty() ? QLocale::system() : QLocale(gui::currentLanguage()));
+    const QString time = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    if (saved.copyNumber.empty())
+        return tr("Saved %1 at %2").arg(name, time);
+    return tr("Saved %1 at %2; copy No. %3 in backups").arg(name, time, QString::fromStdString(saved.copyNumber));
 }
 
 bool WindowBinding::leave()
@@ -148,7 +165,8 @@ void WindowBinding::showState()
     }
     const std::optional<std::string> &entry = m_session.openEntry();
     if (!entry) {
-        m_window.setWindowTitle(m_caption);
+        // What the last save did stays in the title until the next file or folder.
+        m_window.setWindowTitle(m_savedNote.isEmpty() ? m_caption : QStringLiteral("%1 \u2014 %2").arg(m_savedNote, m_caption));
     } else {
         const QString path = QDir::fromNativeSeparators(QString::fromStdString(*entry));
         m_window.setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(path.section(QLatin1Char('/'), -1), m_caption));

@@ -77,6 +77,8 @@ private:
         WindowBinding &binding;
         ~StateShownAtEnd() { binding.showState(); }
     };
+    // "Saved GAME1.GAM at 14:02; copy No. 12 in backups", in the language loaded.
+    static QString savedNote(const GameFileSession::SaveDone &saved);
     // Another program changed the open file: asks once per opening whether to read it again.
     void tellOfChange();
     // Files appeared or vanished in the listed folders: the list shows them, the selection
@@ -94,6 +96,7 @@ private:
     DiskWatcher *m_watcher;
     QAction *m_restore; // the list's menu entry
     FieldCaption m_fieldCaption;
+    QString m_savedNote; // what the last save did, shown until another file or folder
     unsigned long m_toldOpening = 0; // the opening whose change was told (0: none)
 };
 

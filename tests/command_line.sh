@@ -18,6 +18,9 @@ check "... on a usage line that names the program" grep -qx "Usage: $name \[opti
 check "... and no word broken across lines" grep -qE '^  PATH +The game folder' <<<"$out"
 check "... and offers the languages" grep -q -- '--language <CODE>' <<<"$out"
 check "... and ends well" [ "$status" = 0 ]
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --help-all 2>&1); status=$?
+check "--help-all prints the help without a display" grep -q 'GAME_FOLDER | GAME_FILE' <<<"$out"
+check "... and ends well" [ "$status" = 0 ]
 out=$("$program" /no/such/place 2>&1); status=$?
 check "a missing path is refused" grep -qx "$name: No such folder or file: /no/such/place" <<<"$out"
 check "... with status 2" [ "$status" = 2 ]

@@ -792,5 +792,13 @@
         <source>Restore a backup...</source>
         <translation>Restore a backup...</translation>
     </message>
+    <message>
+        <source>Saved %1 at %2</source>
+        <translation>Saved %1 at %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 at %2; copy No. %3 in backups</source>
+        <translation>Saved %1 at %2; copy No. %3 in backups</translation>
+    </message>
 </context>
 </TS>

@@ -792,5 +792,13 @@
         <source>Restore a backup...</source>
         <translation>Восстановить резервную копию...</translation>
     </message>
+    <message>
+        <source>Saved %1 at %2</source>
+        <translation>%1 сохранён в %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 at %2; copy No. %3 in backups</source>
+        <translation>%1 сохранён в %2; копия № %3 в backups</translation>
+    </message>
 </context>
 </TS>

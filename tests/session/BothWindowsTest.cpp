@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST_P(BothWindows, UnsavedEditsAreSavedOnAnswerSaveAndByCtrlS)
     EXPECT_TRUE(takeErrors().isEmpty());
 }
 
-TEST_P(BothWindows, TheTitleNamesTheOpenFileAndMarksUnsavedEdits)
+TEST_P(BothWindows, TheTitleNamesTheOpenFileMarksUnsavedEditsAndSaysWhatASaveDid)
 {
     folder.write("SAVES/S.GAM", savedGame(FirstRecord, 3));
     open();
@@ -233,6 +234,11 @@ TEST_P(BothWindows, TheTitleNamesTheOpenFileAndMarksUnsavedEdits)
     edit();
     EXPECT_TRUE(form->isWindowModified());
     save();
-    EXPECT_EQ(form->windowTitle(), caption);
+    // The emptied window says what the save did until another file is chosen.
+    const QRegularExpression saved(QStringLiteral("^Saved S\\.GAM at \\S.*; copy No\\. 1 in backups — ") +
+                                   QRegularExpression::escape(caption) + QLatin1Char('$'));
+    EXPECT_TRUE(saved.match(form->windowTitle()).hasMatch()) << form->windowTitle().toStdString();
     EXPECT_FALSE(form->isWindowModified());
+    choose("SAVES/S.GAM");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("S.GAM[*] — ") + caption);
 }
