@@ -153,6 +153,7 @@ void TForm1::connectHandlers()
         connect(ValueEdits[i], &QLineEdit::editingFinished, this, [this, i] { ShowStoredValue(i); });
     Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
     Binding->setFieldCaption([this](const std::string &code) { return fieldCaption(code); });
+    Binding->setHelp([] { return helpText(); });
     connect(ListBoxFiles, &gui::FileListBox::userChose, this, gui::guarded([this] { ListBoxFilesClick(); }));
     Binding->watch(*EditName);
     for (QLineEdit *edit : ValueEdits)
@@ -187,6 +188,26 @@ void TForm1::retranslate()
     OpenDialog1.Title = tr("Import a BMP picture as the portrait");
     CharacterSaveDialog.Title = tr("Export the character as a character file");
     CharacterOpenDialog.Title = tr("Import a character from a character file or saved game");
+}
+
+QString TForm1::helpText()
+{
+    return tr("<h3>Charsmith</h3>"
+              "<p>Edits the characters of the game's character files (*.CHR) and saved games (*.GAM). The list shows "
+              "the game files of the game folder and of its subfolders; a click opens one and keeps other programs "
+              "out of it until it is saved or another is chosen.</p>"
+              "<p><b>Values.</b> Each attribute has two values, 0 to 255: the left edit is the second value, the right "
+              "one the first. LP (life points) and AP (astral points) have two values each, 0 to 65535, in the same "
+              "order. A larger number wraps around; the edit shows what will be saved once you leave it.</p>"
+              "<p><b>Name.</b> Up to 16 letters of the game; letters the game cannot store are refused.</p>"
+              "<p><b>Portrait.</b> Export writes a 32 x 32 BMP picture; import reads one back, matching its colours "
+              "to the game's palette when they differ.</p>"
+              "<p><b>Copies.</b> Each save first copies the file into the folder <i>backups</i> beside it (the newest "
+              "ten are kept); Ctrl+R restores one. The game folder and the language are remembered in your user "
+              "settings.</p>"
+              "<p><b>Keys.</b> Ctrl+S save, Ctrl+O another game folder, Ctrl+R restore a copy, Ctrl+Z undo, "
+              "Ctrl+Shift+Z or Ctrl+Y redo, Tab next field, F1 this page. The list's context menu offers the same, "
+              "and the language.</p>");
 }
 
 QString TForm1::fieldCaption(const std::string &code) const

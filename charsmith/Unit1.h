@@ -77,6 +77,8 @@ private:
     void connectHandlers();
     // Sets every caption, tooltip and accessible name in the language loaded.
     void retranslate();
+    // The help page, in the language loaded.
+    static QString helpText();
     // The caption the window's label gives a field's code ("MЖ" for "CR" by default).
     QString fieldCaption(const std::string &code) const;
     void showPicture();

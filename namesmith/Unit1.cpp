@@ -32,6 +32,7 @@ TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FS
     Binding = new session::WindowBinding(*this, *ListBoxFiles, *this, gui::unitsToPixels(ListItemHeight));
     for (QLineEdit *edit : NameEdits)
         Binding->watch(*edit);
+    Binding->setHelp([] { return helpText(); });
     gui::followLanguage(*this, [this] { retranslate(); });
     gui::runGuarded([this] { FormCreate(); });
 }
@@ -71,6 +72,23 @@ void TForm1::retranslate()
             NameEdits[i]->setPlaceholderText(tr("no character here"));
     }
     Button1->setText(tr("Save File"));
+}
+
+QString TForm1::helpText()
+{
+    return tr("<h3>Namesmith</h3>"
+              "<p>Renames the characters of the game's character files (*.CHR) and saved games (*.GAM). The list "
+              "shows the game files of the game folder and of its subfolders; a click opens one and keeps other "
+              "programs out of it until it is saved or another is chosen.</p>"
+              "<p><b>Names.</b> A character file has one name; a saved game has six party members and the companion, "
+              "top to bottom (each edit says which when you point at it). A place without a character cannot be "
+              "named. Up to 16 letters of the game; letters the game cannot store are refused.</p>"
+              "<p><b>Copies.</b> Each save first copies the file into the folder <i>backups</i> beside it (the newest "
+              "ten are kept); Ctrl+R restores one. The game folder and the language are remembered in your user "
+              "settings.</p>"
+              "<p><b>Keys.</b> Ctrl+S save, Ctrl+O another game folder, Ctrl+R restore a copy, Ctrl+Z undo, "
+              "Ctrl+Shift+Z or Ctrl+Y redo, Tab next name, F1 this page. The list's context menu offers the same, "
+              "and the language.</p>");
 }
 
 void TForm1::FormCreate()

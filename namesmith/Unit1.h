@@ -42,6 +42,8 @@ private:
     static QString caption();
     void createControls();
     // Sets every caption, tooltip and accessible name in the language loaded.
+    // The help page, in the language loaded.
+    static QString helpText();
     void retranslate();
     // Shows in `edit` a name of the file, or, for a place of the file with no name, a
     // read-only "no character here" that Tab passes by.

@@ -2,6 +2,7 @@
 
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
+#include "gui/HelpWindow.h"
 #include "gui/Question.h"
 #include "gui/Translation.h"
 #include "platform/Paths.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeySequence>
 #include <QLocale>
@@ -39,6 +41,16 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
     m_restore->setShortcutContext(Qt::WindowShortcut);
     connect(m_restore, &QAction::triggered, this, gui::guarded([this] { restoreChosen(); }));
     files.insertAction(files.actions().value(1), m_restore);
+    m_help = new QAction(&files);
+    m_help->setShortcut(QKeySequence::HelpContents);
+    m_help->setShortcutContext(Qt::WindowShortcut);
+    connect(m_help, &QAction::triggered, this, gui::guarded([this] { showHelp(); }));
+    m_about = new QAction(&files);
+    connect(m_about, &QAction::triggered, this, gui::guarded([this] {
+        gui::showAbout(m_window, QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+    }));
+    files.addActions({m_help, m_about});
+    window.addAction(m_help); // F1 wherever the focus is
     window.installEventFilter(this);
     m_fieldCaption = [](const std::string &code) { return fieldCaption(code); };
 }
@@ -151,9 +163,22 @@ void WindowBinding::setFieldCaption(FieldCaption caption)
     m_fieldCaption = std::move(caption);
 }
 
+void WindowBinding::setHelp(std::function<QString()> html)
+{
+    m_helpText = std::move(html);
+}
+
+void WindowBinding::showHelp()
+{
+    if (m_helpText)
+        gui::showHelp(m_window, tr("%1 help").arg(QCoreApplication::applicationName()), m_helpText());
+}
+
 void WindowBinding::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_help->setText(tr("Help"));
+    m_about->setText(tr("About %1...").arg(QCoreApplication::applicationName()));
     showState();
 }
 

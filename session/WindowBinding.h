@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QAction;
@@ -57,6 +58,10 @@ public:
     void markChanged();
     // The window's own caption, which the title ends with.
     void setCaption(const QString &caption);
+    // The window's help page (HTML in the language loaded), shown by F1 and the list's menu,
+    // which offers the About box too.
+    void setHelp(std::function<QString()> html);
+    void showHelp();
     // How the window names a field's code in what it says of the file (the restore dialog);
     // the catalogue's caption of the language loaded unless the window says otherwise.
     void setFieldCaption(FieldCaption caption);
@@ -96,6 +101,9 @@ private:
     DiskWatcher *m_watcher;
     QAction *m_restore; // the list's menu entry
     FieldCaption m_fieldCaption;
+    QAction *m_help;
+    QAction *m_about;
+    std::function<QString()> m_helpText;
     QString m_savedNote; // what the last save did, shown until another file or folder
     unsigned long m_toldOpening = 0; // the opening whose change was told (0: none)
 };

@@ -593,6 +593,10 @@
         <source>Import a character from a character file or saved game</source>
         <translation>Import a character from a character file or saved game</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Charsmith&lt;/h3&gt;&lt;p&gt;Edits the characters of the game&apos;s character files (*.CHR) and saved games (*.GAM). The list shows the game files of the game folder and of its subfolders; a click opens one and keeps other programs out of it until it is saved or another is chosen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Values.&lt;/b&gt; Each attribute has two values, 0 to 255: the left edit is the second value, the right one the first. LP (life points) and AP (astral points) have two values each, 0 to 65535, in the same order. A larger number wraps around; the edit shows what will be saved once you leave it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Name.&lt;/b&gt; Up to 16 letters of the game; letters the game cannot store are refused.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Portrait.&lt;/b&gt; Export writes a 32 x 32 BMP picture; import reads one back, matching its colours to the game&apos;s palette when they differ.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Copies.&lt;/b&gt; Each save first copies the file into the folder &lt;i&gt;backups&lt;/i&gt; beside it (the newest ten are kept); Ctrl+R restores one. The game folder and the language are remembered in your user settings.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; Ctrl+S save, Ctrl+O another game folder, Ctrl+R restore a copy, Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Tab next field, F1 this page. The list&apos;s context menu offers the same, and the language.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Charsmith&lt;/h3&gt;&lt;p&gt;Edits the characters of the game&apos;s character files (*.CHR) and saved games (*.GAM). The list shows the game files of the game folder and of its subfolders; a click opens one and keeps other programs out of it until it is saved or another is chosen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Values.&lt;/b&gt; Each attribute has two values, 0 to 255: the left edit is the second value, the right one the first. LP (life points) and AP (astral points) have two values each, 0 to 65535, in the same order. A larger number wraps around; the edit shows what will be saved once you leave it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Name.&lt;/b&gt; Up to 16 letters of the game; letters the game cannot store are refused.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Portrait.&lt;/b&gt; Export writes a 32 x 32 BMP picture; import reads one back, matching its colours to the game&apos;s palette when they differ.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Copies.&lt;/b&gt; Each save first copies the file into the folder &lt;i&gt;backups&lt;/i&gt; beside it (the newest ten are kept); Ctrl+R restores one. The game folder and the language are remembered in your user settings.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; Ctrl+S save, Ctrl+O another game folder, Ctrl+R restore a copy, Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Tab next field, F1 this page. The list&apos;s context menu offers the same, and the language.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>gui::FileDialog</name>
@@ -607,6 +611,17 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>gui::HelpWindow</name>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1 %2&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Free software under the MIT licence: use, copy, change and share it.&lt;/p&gt;&lt;p&gt;Built with Qt %3 (LGPL 3), running on Qt %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1 %2&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Free software under the MIT licence: use, copy, change and share it.&lt;/p&gt;&lt;p&gt;Built with Qt %3 (LGPL 3), running on Qt %4.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -650,6 +665,10 @@
     <message>
         <source>Save File</source>
         <translation>Save File</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Namesmith&lt;/h3&gt;&lt;p&gt;Renames the characters of the game&apos;s character files (*.CHR) and saved games (*.GAM). The list shows the game files of the game folder and of its subfolders; a click opens one and keeps other programs out of it until it is saved or another is chosen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Names.&lt;/b&gt; A character file has one name; a saved game has six party members and the companion, top to bottom (each edit says which when you point at it). A place without a character cannot be named. Up to 16 letters of the game; letters the game cannot store are refused.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Copies.&lt;/b&gt; Each save first copies the file into the folder &lt;i&gt;backups&lt;/i&gt; beside it (the newest ten are kept); Ctrl+R restores one. The game folder and the language are remembered in your user settings.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; Ctrl+S save, Ctrl+O another game folder, Ctrl+R restore a copy, Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Tab next name, F1 this page. The list&apos;s context menu offers the same, and the language.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Namesmith&lt;/h3&gt;&lt;p&gt;Renames the characters of the game&apos;s character files (*.CHR) and saved games (*.GAM). The list shows the game files of the game folder and of its subfolders; a click opens one and keeps other programs out of it until it is saved or another is chosen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Names.&lt;/b&gt; A character file has one name; a saved game has six party members and the companion, top to bottom (each edit says which when you point at it). A place without a character cannot be named. Up to 16 letters of the game; letters the game cannot store are refused.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Copies.&lt;/b&gt; Each save first copies the file into the folder &lt;i&gt;backups&lt;/i&gt; beside it (the newest ten are kept); Ctrl+R restores one. The game folder and the language are remembered in your user settings.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys.&lt;/b&gt; Ctrl+S save, Ctrl+O another game folder, Ctrl+R restore a copy, Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Tab next name, F1 this page. The list&apos;s context menu offers the same, and the language.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -799,6 +818,18 @@
     <message>
         <source>Saved %1 at %2; copy No. %3 in backups</source>
         <translation>Saved %1 at %2; copy No. %3 in backups</translation>
+    </message>
+    <message>
+        <source>%1 help</source>
+        <translation>%1 help</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>About %1...</translation>
     </message>
 </context>
 </TS>

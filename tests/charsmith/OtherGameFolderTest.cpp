@@ -68,7 +68,7 @@ TEST_F(OtherGameFolder, CtrlOAndTheListsMenuListAChosenFolder)
     EXPECT_EQ(chooser().count(), 2);
 
     gui::FileDialog::setAnswerer([&](const gui::FileDialog &) { return std::optional(QString::fromStdString(folder.path())); });
-    ASSERT_EQ(files().actions().size(), 4); // the folder, the restore, then the two languages
+    ASSERT_EQ(files().actions().size(), 6); // the folder, the restore, the two languages, help, about
     EXPECT_EQ(files().actions().first()->text(), "Open game folder...");
     files().actions().first()->trigger();
     EXPECT_EQ(listed(), nativeEntries({"other/HERO.CHR", "HERE.GAM"}));

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTextBrowser>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,4 +124,33 @@ TEST_F(Languages, TheRestoreDialogSpeaksRussianWithTheCatalogueCaptions)
     const QString change = shown[0].section(QLatin1Char('\n'), 1); // the copy's name, then the field
     EXPECT_TRUE(change.startsWith("Место 1, ") && change.endsWith(": имя")) << shown[0].toStdString();
     EXPECT_EQ(session::fieldCaption("CR"), "МЖ");
+}
+
+// F1 opens the help page in the language loaded, beside the window; the list's menu offers
+// the About box with the version, the licence and Qt.
+TEST_F(Languages, F1OpensTheHelpAndTheMenuTheAboutBoxInEachLanguage)
+{
+    for (const char *language : {"en", "ru"}) {
+        gui::setLanguage(QString::fromLatin1(language));
+        charsmith::TForm1 editor(folder.path());
+        namesmith::TForm1 renamer(folder.path());
+        for (QWidget *form : {static_cast<QWidget *>(&editor), static_cast<QWidget *>(&renamer)}) {
+            SCOPED_TRACE(std::string(language) + " " + form->metaObject()->className());
+            form->show();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            QTest::keyClick(form, Qt::Key_F1);
+            auto *help = form->findChild<QDialog *>(QStringLiteral("HelpWindow"));
+            ASSERT_NE(help, nullptr);
+            EXPECT_TRUE(help->isVisible());
+            const QString page = help->findChild<QTextBrowser *>()->toPlainText();
+            EXPECT_TRUE(page.contains(language == std::string("ru") ? "Клавиши" : "Keys")) << page.toStdString();
+            EXPECT_TRUE(page.contains("Ctrl+R") && page.contains("backups")) << page.toStdString();
+            form->findChild<gui::FileListBox *>()->actions().last()->trigger();
+            auto *about = form->findChild<QDialog *>(QStringLiteral("AboutWindow"));
+            ASSERT_NE(about, nullptr);
+            const QString text = about->findChild<QLabel *>()->text();
+            EXPECT_TRUE(text.contains("MIT") && text.contains(QStringLiteral(QT_VERSION_STR))) << text.toStdString();
+        }
+    }
 }
