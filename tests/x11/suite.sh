@@ -132,7 +132,8 @@ press_key Tab
 click_on Button1
 expect "a value typed past the field's range is saved wrapped, as the edit shows it" \
   bytes_are GAME1.GAM $((64 + 52)) 1 3c
-expect "... and the title is the caption alone again" titled "$caption"
+saved_title() { [[ "$(xdotool getwindowname "$window")" == "Saved GAME1.GAM at "*"; copy No. "*" in backups — $caption" ]]; }
+expect "... and the title says what the save did" saved_title
 
 # A name typed in Cyrillic and Latin: Ы takes two bytes in the game's encoding.
 click_on ROW2
@@ -151,18 +152,18 @@ expect "... and the save closes the file" not_held GAME1.GAM
 click_on ROW3
 expect "GAME2 opens" holds GAME2.GAM
 click_on ButtonSaveAvatar
-dialog_titled_alone() { [ "$(xdotool getwindowname "$(question_window 'Save As.*')")" = "Save As" ]; }
-expect "the export dialog is titled by itself" dialog_titled_alone
-xdotool windowfocus --sync "$(question_window 'Save As.*')" # the shown one; Qt keeps hidden ones too
+export_dialog='Export the portrait as a BMP picture'
+expect "the export dialog says what it is for" question_shown "$export_dialog"
+xdotool windowfocus --sync "$(question_window "$export_dialog")" # the shown one; Qt keeps hidden ones too
 xdotool type --delay 30 face
 press_key Return
 expect "Return in the dialog exports the 2102-byte portrait" size_is face.bmp 2102
 
 # An unsaved value in GAME2 (EditCR1 of its first record, at 64 + 52): picking GAME1 asks
 # first; Escape cancels, and GAME2 stays open with the edit, which Ctrl+S then saves.
-expect "... and the dialog is gone" no_question "Save As.*"
+expect "... and the dialog is gone" no_question "$export_dialog"
 click_on EditCR1
-press_key End BackSpace BackSpace BackSpace 4 # Ctrl+A is a control character the value edits swallow
+press_key ctrl+a 4 # Ctrl+A selects the value, as in any edit
 click_on ROW2
 expect "picking GAME1 with an unsaved edit asks first" question_shown Charsmith
 xdotool windowfocus --sync "$(question_window Charsmith)" # no window manager gives it the focus
