@@ -341,6 +341,7 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
 {
     if (m_readAs != rule)
         throw std::logic_error("A game file is written only as it was read");
+    m_savedCopy.clear();
     std::int64_t newSize = m_size;
     for (const Piece &piece : m_pieces)
         newSize = std::max(newSize, piece.Offset + piece.Size);
@@ -370,8 +371,10 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
             m_pieces[i].OnDisk = contents[i];
         m_size = newSize;
         takeStateAfterWriting();
-        if (copy)
+        if (copy) {
             copy->Keep();
+            m_savedCopy = copy->Path();
+        }
         if (const std::string failure = deleteJournal(); !failure.empty())
             throw platform::EWriteError(FullPath(), "The file was saved, but its save journal \"" + m_journalPath +
                                                         "\" could not be deleted (" + failure + ")");

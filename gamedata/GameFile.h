@@ -75,6 +75,8 @@ public:
     // Copies what the file holds now into its backups folder (platform/Backups.h); a copy
     // that cannot be made raises EBackupFailed.
     platform::BackupCopy CopyIntoBackups();
+    // The path of the backup copy the last save made and kept; empty when it made none.
+    const std::string &SavedCopy() const { return m_savedCopy; }
     // Whether another program changed, replaced or deleted the file since it was read: the
     // check a save makes before it writes (false when the system cannot tell).
     bool ChangedSinceRead();
@@ -140,6 +142,7 @@ private:
     TFileStreamEX m_stream;
     TFileKind m_kind;
     std::string m_journalPath; // beside the file the path resolves to
+    std::string m_savedCopy;   // the backup copy the last save kept
     std::optional<Presence> m_readAs;                // how the file was read; nothing is written before
     std::vector<Piece> m_pieces;                     // in ascending order
     platform::FileState m_identity;                  // the file as opened: device and inode

@@ -231,6 +231,11 @@ QString currentLanguage()
     return loadedLanguage();
 }
 
+QLocale currentLocale()
+{
+    return loadedLanguage().isEmpty() ? QLocale::system() : QLocale(loadedLanguage());
+}
+
 std::optional<QString> rememberedLanguage()
 {
     const QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());

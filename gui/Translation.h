@@ -5,6 +5,7 @@
 // and names, are shown translated piece by piece: each piece between the punctuation
 // that has a translation is replaced, quoted text (paths, names) never is, and a piece
 // without one stays as it is.
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,10 @@ bool setLanguage(const QString &code);
 bool isLanguage(const QString &code);
 // The language loaded last; empty: the program's texts as written.
 QString currentLanguage();
+
+// The locale of the language loaded (the system's for the program's texts as written): how
+// dates and times are written.
+QLocale currentLocale();
 
 // The language chosen last, remembered per user as the game folder is.
 std::optional<QString> rememberedLanguage();

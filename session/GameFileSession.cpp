@@ -71,17 +71,6 @@ void nameCopy(GameFileSession::Copy &copy)
     copy.madeUtc = parts[2].str() + " " + parts[3].str() + ":" + parts[4].str() + ":" + parts[5].str();
 }
 
-// The number of the newest backup copy of the file at `path`; empty when it has none.
-std::string newestCopyNumber(const std::string &path)
-{
-    const std::vector<std::string> copies = platform::BackupCopies(path);
-    if (copies.empty())
-        return {};
-    GameFileSession::Copy newest{copies.back(), {}, {}, {}, {}};
-    nameCopy(newest);
-    return newest.number;
-}
-
 } // namespace
 
 bool GameFileSession::save()
@@ -89,11 +78,12 @@ bool GameFileSession::save()
     m_lastSave.reset();
     if (!m_file)
         return true;
-    const std::string newestBefore = newestCopyNumber(m_file->FullPath());
     if (!writeAskingAboutSafetyNet(m_view.takeEdits(*m_file)))
         return false;
-    const std::string newest = newestCopyNumber(m_file->FullPath());
-    m_lastSave = SaveDone{*m_entry, newest != newestBefore ? newest : std::string()};
+    Copy made{m_file->SavedCopy(), {}, {}, {}, {}};
+    if (!made.path.empty())
+        nameCopy(made);
+    m_lastSave = SaveDone{*m_entry, made.number};
     close();
     return true;
 }

@@ -53,8 +53,8 @@ QString labelOf(const GameFileSession::Copy &copy)
         return QString::fromStdString(copy.Label());
     QDateTime made = QDateTime::fromString(QString::fromStdString(copy.madeUtc), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     made.setTimeZone(QTimeZone::utc());
-    const QLocale locale(gui::currentLanguage().isEmpty() ? QLocale::system() : QLocale(gui::currentLanguage()));
-    return RestoreDialog::tr("No. %1, %2").arg(QString::fromStdString(copy.number), locale.toString(made.toLocalTime(), QLocale::ShortFormat));
+    return RestoreDialog::tr("No. %1, %2")
+        .arg(QString::fromStdString(copy.number), gui::currentLocale().toString(made.toLocalTime(), QLocale::ShortFormat));
 }
 
 // "Slot 2, ВСЕВОЛОД: name, CR, LP, portrait", one line per character, then "other bytes".

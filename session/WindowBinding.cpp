@@ -118,8 +118,7 @@ bool WindowBinding::save()
 QString WindowBinding::savedNote(const GameFileSession::SaveDone &saved)
 {
     const QString name = QString::fromStdString(platform::FileNameOf(saved.entry));
-    const QLocale locale(gui::currentLanguage().isEmpty() ? QLocale::system() : QLocale(gui::currentLanguage()));
-    const QString time = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    const QString time = gui::currentLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
     if (saved.copyNumber.empty())
         return tr("Saved %1 at %2").arg(name, time);
     return tr("Saved %1 at %2; copy No. %3 in backups").arg(name, time, QString::fromStdString(saved.copyNumber));
