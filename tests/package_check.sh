@@ -69,5 +69,5 @@ for program in charsmith namesmith; do "$layout" "$program" >"$work/rows.$progra
 # in that moment cannot start.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/start.sh" "$work/demo" "$(dirname "$(realpath "$0")")/lock_probe.sh" "$version" "$work/rows" ||
   failed=1
-check "the folder named last is remembered" grep -q "$work/demo/" "$work/config/Namesmith/Namesmith.conf"
+check "the folder named last is remembered for both programs" grep -q "$work/demo/" "$work/config/smith/smith.conf"
 exit "$failed"
