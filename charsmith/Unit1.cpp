@@ -39,7 +39,8 @@ namespace {
 
 constexpr int NameMaxLength = 15;
 // Why a picture file that is the open game file is refused: its lock is this window's own.
-constexpr const char *OpenHereText = "The file is open in this program as the game file being edited";
+const platform::Phrase OpenHereText =
+    SMITH_PHRASE("Messages", "The file is open in this program as the game file being edited");
 const QString PictureFilter = QStringLiteral("*.bmp|*.bmp");
 const QString CharacterFilter = QStringLiteral("*.CHR|*.CHR");
 const QString GameFileFilter = QStringLiteral("*.CHR *.GAM|*.CHR *.chr *.GAM *.gam");

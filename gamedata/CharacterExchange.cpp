@@ -15,7 +15,7 @@ constexpr std::int64_t LargestGameFile = 64 * 1024 * 1024;
 } // namespace
 
 ENoCharacter::ENoCharacter(const std::string &fullPath)
-    : Exception("\"" + fullPath + "\" holds no whole character record (" + std::to_string(RecordSize) + " bytes)")
+    : Exception(SMITH_PHRASE("Messages", "\"%1\" holds no whole character record (%2 bytes)").Arg(fullPath).Arg(RecordSize))
 {
 }
 
@@ -25,7 +25,7 @@ std::vector<OfferedRecord> RecordsOffered(const std::string &path)
     platform::FileInfo info;
     const std::string fullPath = platform::ExpandFileName(path);
     if (!platform::ReadFileIfExists(path, LargestGameFile, bytes, info))
-        throw platform::EFOpenError(fullPath, platform::SystemError::Of(platform::ErrorKind::NotFound).Text());
+        throw platform::EFOpenError(fullPath, platform::SystemError::Of(platform::ErrorKind::NotFound).Said());
     const GameContent content = ReadGameContent(GameFileKind(path), std::move(bytes));
     const std::size_t first =
         content.Kind == fkCharacter ? 0 : static_cast<std::size_t>(content.FirstRecordOffset.value_or(0));

@@ -122,14 +122,14 @@ GameContent ReadGameContent(TFileKind kind, std::vector<std::uint8_t> bytes)
     return content;
 }
 
-std::string RefusalToRestore(const GameContent &copy, const GameContent &file)
+platform::Phrase RefusalToRestore(const GameContent &copy, const GameContent &file)
 {
     if (copy.Kind != file.Kind)
-        return "another kind of file";
+        return SMITH_PHRASE("Messages", "another kind of file");
     if (copy.Bytes.empty())
-        return "it is empty";
+        return SMITH_PHRASE("Messages", "it is empty");
     if (copy.Kind == fkSavedGame && copy.FirstRecordOffset != file.FirstRecordOffset)
-        return "its records lie elsewhere (another layout)";
+        return SMITH_PHRASE("Messages", "its records lie elsewhere (another layout)");
     return {};
 }
 
@@ -154,22 +154,25 @@ ContentChanges CompareContents(const GameContent &from, const GameContent &to, c
     return changes;
 }
 
-std::vector<std::string> DescribeDifferences(const ContentChanges &changes)
+std::vector<platform::Phrase> DescribeDifferences(const ContentChanges &changes)
 {
-    std::vector<std::string> lines;
+    std::vector<platform::Phrase> lines;
     for (const CharacterChange &change : changes.Characters) {
-        const std::string who = "Slot " + std::to_string(change.Slot + 1) + ", " + change.Name;
+        const auto slot = static_cast<std::int64_t>(change.Slot + 1);
         if (!change.InFrom || !change.InTo) {
-            lines.push_back(who + ": " + (change.InFrom ? "absent" : "present") + " in the copy");
+            lines.push_back((change.InFrom ? SMITH_PHRASE("Messages", "Slot %1, %2: absent in the copy")
+                                           : SMITH_PHRASE("Messages", "Slot %1, %2: present in the copy"))
+                                .Arg(slot)
+                                .Arg(change.Name));
             continue;
         }
         std::string fields;
         for (const FieldChange &field : change.Fields)
             fields += (fields.empty() ? "" : ", ") + field.Field;
-        lines.push_back(who + ": " + fields);
+        lines.push_back(SMITH_PHRASE("Messages", "Slot %1, %2: %3").Arg(slot).Arg(change.Name).Arg(fields));
     }
     if (changes.OtherBytes)
-        lines.emplace_back("other bytes");
+        lines.push_back(SMITH_PHRASE("Messages", "other bytes"));
     return lines;
 }
 

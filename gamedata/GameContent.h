@@ -4,6 +4,7 @@
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/GameFileName.h"
 #include "gamedata/NameCodec.h"
+#include "platform/Phrase.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,7 @@ GameContent ReadGameContent(TFileKind kind, std::vector<std::uint8_t> bytes);
 
 // Why `copy` cannot stand in for `file` (another kind, another place of the first record,
 // no bytes); empty when it can.
-std::string RefusalToRestore(const GameContent &copy, const GameContent &file);
+platform::Phrase RefusalToRestore(const GameContent &copy, const GameContent &file);
 
 // One field of a character that differs: its name ("name", an attribute's code, "LP", "AP",
 // "portrait", "other bytes") and what it holds in each file ("12 13" for an attribute's two
@@ -55,9 +56,9 @@ struct ContentChanges {
 // What differs from `from` to `to`, by character and field.
 ContentChanges CompareContents(const GameContent &from, const GameContent &to, const NameCodec &names);
 
-// `changes` in English, one line per character that differs ("Slot 2, ВСЕВОЛОД: name, CR,
+// `changes` in words, one line per character that differs ("Slot 2, ВСЕВОЛОД: name, CR,
 // LP, portrait"), then "other bytes" when bytes outside the records do; nothing when there
 // are none.
-std::vector<std::string> DescribeDifferences(const ContentChanges &changes);
+std::vector<platform::Phrase> DescribeDifferences(const ContentChanges &changes);
 
 } // namespace gamedata

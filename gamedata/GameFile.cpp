@@ -21,20 +21,24 @@ constexpr std::int64_t OffsetFieldEnd = FirstRecordOffsetPosition + 4;
 } // namespace
 
 EFileChanged::EFileChanged(const std::string &fullPath)
-    : EStreamError("The file \"" + fullPath +
-                   "\" was changed by another program after it was opened; nothing was written. Pick the file "
-                   "again to load it.")
+    : EStreamError(SMITH_PHRASE("Messages", "The file \"%1\" was changed by another program after it was opened; "
+                                            "nothing was written. Pick the file again to load it.")
+                       .Arg(fullPath))
 {
 }
 
-std::string UnfinishedSaveText(const std::string &fullPath)
+platform::Phrase UnfinishedSaveText(const std::string &fullPath)
 {
-    return "The last save of \"" + fullPath + "\" did not finish; the file was put back as it was before that save.";
+    return SMITH_PHRASE("Messages",
+                        "The last save of \"%1\" did not finish; the file was put back as it was before that save.")
+        .Arg(fullPath);
 }
 
-std::string JournalLeftAloneText(const std::string &fullPath, const std::string &why)
+platform::Phrase JournalLeftAloneText(const std::string &fullPath, platform::Phrase why)
 {
-    return "A rollback journal of \"" + fullPath + "\" was left alone: " + why + ". The file was opened as it is.";
+    return SMITH_PHRASE("Messages", "A rollback journal of \"%1\" was left alone: %2. The file was opened as it is.")
+        .Arg(fullPath)
+        .Arg(std::move(why));
 }
 
 GameFile::GameFile(const std::string &path, TFileKind kind)
@@ -63,10 +67,11 @@ void GameFile::recoverUnfinishedSave()
              !platform::ReadFileIfExists(journalPath, MaxJournalSize, bytes, info)))
             return;
     } catch (const platform::EStreamError &error) {
-        m_notice = JournalLeftAloneText(FullPath(), "it could not be read (" + error.Message() + ")");
+        m_notice = JournalLeftAloneText(FullPath(),
+                                        SMITH_PHRASE("Messages", "it could not be read (%1)").Arg(error.Said()));
         return;
     }
-    if (const std::string distrust = distrustOf(info); !distrust.empty()) {
+    if (platform::Phrase distrust = distrustOf(info); !distrust.Empty()) {
         m_notice = JournalLeftAloneText(FullPath(), distrust);
         return;
     }
@@ -76,7 +81,8 @@ void GameFile::recoverUnfinishedSave()
         platform::DeleteFileDurably(journalPath); // should this fail, the next open decides again, the same way
         return;
     case JournalBytes::OtherVersion:
-        setJournalAside(journalPath, "was written by another version of these programs");
+        setJournalAside(journalPath, SMITH_PHRASE("Messages", "A rollback journal of \"%1\" was written by another "
+                                                              "version of these programs"));
         return;
     case JournalBytes::Whole:
         actOnJournal(journal, journalPath);
@@ -104,21 +110,21 @@ std::string GameFile::otherNamesJournal()
 }
 
 // Why a journal with `journal`'s attributes is not the user's own; empty when it is.
-std::string GameFile::distrustOf(const platform::FileInfo &journal)
+platform::Phrase GameFile::distrustOf(const platform::FileInfo &journal)
 {
     platform::FileInfo file;
     if (!m_stream.QueryInfo(file))
-        throw platform::EFOpenError(FullPath(), m_stream.FailureText());
+        throw platform::EFOpenError(FullPath(), m_stream.Failure());
     if (journal.Kind != platform::FileKind::Regular)
-        return "it is not a regular file";
+        return SMITH_PHRASE("Messages", "it is not a regular file");
     if (journal.State.Size > MaxJournalSize)
-        return "it is larger than any journal a save writes";
+        return SMITH_PHRASE("Messages", "it is larger than any journal a save writes");
     const std::int64_t user = platform::systemIo().userId();
     if (journal.Owner != user || file.Owner != user)
-        return journal.Owner != file.Owner ? "it does not belong to the owner of the file"
-                                           : "it belongs to another user";
+        return journal.Owner != file.Owner ? SMITH_PHRASE("Messages", "it does not belong to the owner of the file")
+                                           : SMITH_PHRASE("Messages", "it belongs to another user");
     if ((journal.Permissions & 022) != 0)
-        return "other users may write it";
+        return SMITH_PHRASE("Messages", "other users may write it");
     return {};
 }
 
@@ -126,11 +132,12 @@ void GameFile::actOnJournal(const SaveJournal &journal, const std::string &journ
 {
     platform::FileState state;
     if (!m_stream.QueryState(state))
-        throw platform::EFOpenError(FullPath(), m_stream.FailureText());
+        throw platform::EFOpenError(FullPath(), m_stream.Failure());
     const std::optional<std::int32_t> first = m_kind == fkSavedGame ? readFirstRecordOffset(state.Size) : std::nullopt;
     if (!FitsLayout(journal, placesOf(Presence::Record, first), RecordSize) &&
         !FitsLayout(journal, placesOf(Presence::Name, first), RecordSize)) {
-        setJournalAside(journalPath, "does not fit the layout of the file");
+        setJournalAside(journalPath,
+                        SMITH_PHRASE("Messages", "A rollback journal of \"%1\" does not fit the layout of the file"));
         return;
     }
     switch (MatchJournal(journal, state.Size, bytesUnder(journal, state.Size))) {
@@ -139,7 +146,8 @@ void GameFile::actOnJournal(const SaveJournal &journal, const std::string &journ
         platform::DeleteFileDurably(journalPath); // should this fail, the next open decides again, the same way
         return;
     case JournalMatch::Neither:
-        setJournalAside(journalPath, "does not match the file (it changed since that save)");
+        setJournalAside(journalPath, SMITH_PHRASE("Messages", "A rollback journal of \"%1\" does not match the file "
+                                                              "(it changed since that save)"));
         return;
     case JournalMatch::Between:
         putBackFromJournal(journal);
@@ -158,8 +166,8 @@ std::vector<GameFile::Bytes> GameFile::bytesUnder(const SaveJournal &journal, st
         for (const JournalPiece &piece : journal.Pieces)
             now.push_back(readAt(piece.Offset, static_cast<int>(piece.After.size()), size));
     } catch (const platform::EReadError &error) {
-        throw platform::EFOpenError(FullPath(), "Its save journal could not be compared with it (" +
-                                                    error.Message() + ")");
+        throw platform::EFOpenError(
+            FullPath(), SMITH_PHRASE("Messages", "Its save journal could not be compared with it (%1)").Arg(error.Said()));
     }
     return now;
 }
@@ -173,24 +181,32 @@ void GameFile::putBackFromJournal(const SaveJournal &journal)
     }
     restored = restored && m_stream.Truncate(journal.SizeBefore) && m_stream.FlushToDisk();
     if (!restored)
-        throw platform::EFOpenError(FullPath(), "Its last save did not finish, and it could not be put back as it "
-                                                "was (" +
-                                                    m_stream.FailureText() + "); its save journal is kept");
+        throw platform::EFOpenError(FullPath(),
+                                    SMITH_PHRASE("Messages", "Its last save did not finish, and it could not be put "
+                                                             "back as it was (%1); its save journal is kept")
+                                        .Arg(m_stream.Failure()));
 }
 
-void GameFile::setJournalAside(const std::string &journalPath, const std::string &why)
+// `finding` says what is wrong with the journal, its place %1 the game file.
+void GameFile::setJournalAside(const std::string &journalPath, platform::Phrase finding)
 {
     std::string kept;
-    const std::string failure = platform::RenameAside(journalPath, ".kept", kept);
-    m_notice = "A rollback journal of \"" + FullPath() + "\" " + why + "; the file was left as it is" +
-               (failure.empty() ? " and the journal kept as \"" + kept + "\"."
-                                : ", and the journal \"" + journalPath + "\" could not be set aside (" + failure +
-                                      ").");
+    platform::Phrase failure = platform::RenameAside(journalPath, ".kept", kept);
+    finding.Arg(FullPath());
+    m_notice = failure.Empty()
+                   ? SMITH_PHRASE("Messages", "%1; the file was left as it is and the journal kept as \"%2\".")
+                         .Arg(std::move(finding))
+                         .Arg(kept)
+                   : SMITH_PHRASE("Messages", "%1; the file was left as it is, and the journal \"%2\" could not be "
+                                              "set aside (%3).")
+                         .Arg(std::move(finding))
+                         .Arg(journalPath)
+                         .Arg(std::move(failure));
 }
 
 // Writes what the pieces hold now, and what the save will write there, beside the file.
-// Why it could not, or an empty text.
-std::string GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize)
+// Why it could not, or an empty phrase.
+platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize)
 {
     SaveJournal journal{m_size, newSize, {}};
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
@@ -199,17 +215,17 @@ std::string GameFile::writeJournal(const std::vector<Bytes> &contents, std::int6
     try {
         platform::WriteFileDurably(m_journalPath, bytes.data(), bytes.size());
     } catch (const platform::EStreamError &error) {
-        return error.Message();
+        return error.Said();
     }
     m_journalOnDisk = true;
     return {};
 }
 
-// Deletes the journal; why that failed, or an empty text.
-std::string GameFile::deleteJournal()
+// Deletes the journal; why that failed, or an empty phrase.
+platform::Phrase GameFile::deleteJournal()
 {
-    const std::string failure = platform::DeleteFileDurably(m_journalPath);
-    m_journalOnDisk = m_journalOnDisk && !failure.empty();
+    platform::Phrase failure = platform::DeleteFileDurably(m_journalPath);
+    m_journalOnDisk = m_journalOnDisk && !failure.Empty();
     return failure;
 }
 
@@ -268,7 +284,7 @@ void GameFile::readPieces(Presence rule)
     m_readAs.reset();
     platform::FileState state;
     if (!m_stream.QueryState(state))
-        throw platform::EReadError(FullPath(), m_stream.FailureText());
+        throw platform::EReadError(FullPath(), m_stream.Failure());
 
     m_firstRecordOffset = m_kind == fkSavedGame ? readFirstRecordOffset(state.Size) : std::nullopt;
     const std::vector<Place> places = placesOf(rule, m_firstRecordOffset);
@@ -290,7 +306,7 @@ std::optional<std::int32_t> GameFile::readFirstRecordOffset(std::int64_t size)
         return std::nullopt;
     std::uint8_t bytes[4] = {};
     if (m_stream.ReadAt(FirstRecordOffsetPosition, bytes, 4) != 4)
-        throw platform::EReadError(FullPath(), m_stream.FailureText());
+        throw platform::EReadError(FullPath(), m_stream.Failure());
     return static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24);
 }
 
@@ -300,7 +316,7 @@ GameFile::Bytes GameFile::readAt(std::int64_t offset, int count, std::int64_t si
     Bytes bytes(static_cast<std::size_t>(std::clamp<std::int64_t>(size - offset, 0, count)));
     const auto wanted = static_cast<std::int32_t>(bytes.size());
     if (m_stream.ReadAt(offset, bytes.data(), wanted) != wanted)
-        throw platform::EReadError(FullPath(), m_stream.FailureText());
+        throw platform::EReadError(FullPath(), m_stream.Failure());
     return bytes;
 }
 
@@ -375,27 +391,33 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
             copy->Keep();
             m_savedCopy = copy->Path();
         }
-        if (const std::string failure = deleteJournal(); !failure.empty())
-            throw platform::EWriteError(FullPath(), "The file was saved, but its save journal \"" + m_journalPath +
-                                                        "\" could not be deleted (" + failure + ")");
+        if (platform::Phrase failure = deleteJournal(); !failure.Empty())
+            throw platform::EWriteError(
+                FullPath(),
+                SMITH_PHRASE("Messages", "The file was saved, but its save journal \"%1\" could not be deleted (%2)")
+                    .Arg(m_journalPath)
+                    .Arg(std::move(failure)));
         return;
     }
-    const std::string reason = m_stream.FailureText();
+    platform::Phrase reason = m_stream.Failure();
     if (!m_touched) {
         dropPreparations();
         raiseUnchecked(reason);
     }
     const bool restored = putBack();
-    const std::string undoReason = m_stream.FailureText();
+    platform::Phrase undoReason = m_stream.Failure();
     takeStateAfterWriting();
     if (restored) {
         deleteJournal(); // should this fail, the journal still holds what the file holds
         if (copy)
             copy->Discard();
-        throw platform::EWriteError(FullPath(), reason + ". The file was left as it was.");
+        throw platform::EWriteError(FullPath(), platform::LeftAsItWas(std::move(reason)));
     }
-    throw platform::EWriteError(FullPath(), reason + ". The file could not be put back as it was (" + undoReason +
-                                                "); pick it again to put it back and see what it holds.");
+    throw platform::EWriteError(FullPath(),
+                                SMITH_PHRASE("Messages", "%1. The file could not be put back as it was (%2); pick it "
+                                                         "again to put it back and see what it holds.")
+                                    .Arg(std::move(reason))
+                                    .Arg(std::move(undoReason)));
 }
 
 // Whether writing `contents` at `newSize` would leave every byte as the file holds it:
@@ -416,7 +438,7 @@ std::optional<platform::BackupCopy> GameFile::prepare(const std::vector<Bytes> &
                                                       platform::SafetyNet net)
 {
     std::optional<platform::BackupCopy> copy;
-    std::string copyFailure;
+    platform::Phrase copyFailure;
     if (net == platform::SafetyNet::CopyAndJournal) {
         try {
             copy = platform::MakeBackupCopy(FullPath(), m_stream.Handle());
@@ -425,15 +447,15 @@ std::optional<platform::BackupCopy> GameFile::prepare(const std::vector<Bytes> &
         }
     }
     const bool writesJournal = net != platform::SafetyNet::Nothing && !m_journalOnDisk;
-    const std::string journalFailure = writesJournal ? writeJournal(contents, newSize) : std::string();
-    if (!journalFailure.empty()) {
+    platform::Phrase journalFailure = writesJournal ? writeJournal(contents, newSize) : platform::Phrase();
+    if (!journalFailure.Empty()) {
         if (copy)
             copy->Discard();
-        if (!copyFailure.empty())
-            throw platform::ENoSafetyNet(copyFailure + "; " + journalFailure);
-        raiseUnchecked("Its save journal could not be written (" + journalFailure + ")");
+        if (!copyFailure.Empty())
+            throw platform::ENoSafetyNet(std::move(copyFailure), std::move(journalFailure));
+        raiseUnchecked(SMITH_PHRASE("Messages", "Its save journal could not be written (%1)").Arg(journalFailure));
     }
-    if (!copyFailure.empty()) {
+    if (!copyFailure.Empty()) {
         if (writesJournal)
             deleteJournal(); // should this fail, the journal holds what the file holds
         throw platform::EBackupFailed(copyFailure);
@@ -447,7 +469,7 @@ void GameFile::checkBeforeWriting()
     try {
         checkUnchanged();
     } catch (const platform::EReadError &) {
-        raiseUnchecked(m_stream.FailureText());
+        raiseUnchecked(m_stream.Failure());
     }
 }
 
@@ -458,13 +480,13 @@ void GameFile::checkUnchanged()
 {
     platform::FileState now;
     if (!m_stream.QueryState(now))
-        raiseUnchecked(m_stream.FailureText());
+        raiseUnchecked(m_stream.Failure());
     platform::FileState named;
     platform::SystemError error;
     if (!platform::QueryPathState(FullPath(), named, error)) {
         if (error.Is(platform::ErrorKind::NotFound) || error.Is(platform::ErrorKind::NotFolder))
             throw EFileChanged(FullPath());
-        raiseUnchecked(error.Text());
+        raiseUnchecked(error.Said());
     }
     if (!named.SameFile(m_identity) || !now.SameFile(m_identity) || (m_state && now != *m_state))
         throw EFileChanged(FullPath());
@@ -479,7 +501,7 @@ std::vector<std::uint8_t> GameFile::ReadWhole()
 {
     platform::FileState now;
     if (!m_stream.QueryState(now))
-        throw platform::EReadError(FullPath(), m_stream.FailureText());
+        throw platform::EReadError(FullPath(), m_stream.Failure());
     return readAt(0, static_cast<int>(std::min<std::int64_t>(now.Size, std::numeric_limits<int>::max())), now.Size);
 }
 
@@ -501,9 +523,9 @@ bool GameFile::ChangedSinceRead()
 }
 
 // A check that the system could not make: the save stops before writing.
-void GameFile::raiseUnchecked(const std::string &reason)
+void GameFile::raiseUnchecked(platform::Phrase reason)
 {
-    throw platform::EWriteError(FullPath(), reason + ". Nothing was written.");
+    throw platform::EWriteError(FullPath(), SMITH_PHRASE("Messages", "%1. Nothing was written.").Arg(std::move(reason)));
 }
 
 // Grows the file first, so a full disk refuses before any byte is replaced, then

@@ -65,7 +65,7 @@ public:
     // Whether opening put the file back after a save that did not finish (UnfinishedSaveText).
     bool RecoveredUnfinishedSave() const { return m_recovered; }
     // What opening has to say about a journal it found beside the file; empty: nothing.
-    const std::string &OpeningNotice() const { return m_notice; }
+    const platform::Phrase &OpeningNotice() const { return m_notice; }
     const std::string &FullPath() const { return m_stream.FullPath(); }
     // Whether `path` names the file this object read (a link or another name included).
     bool IsFile(const std::string &path) const;
@@ -115,13 +115,13 @@ private:
 
     void recoverUnfinishedSave();
     std::string otherNamesJournal();
-    std::string distrustOf(const platform::FileInfo &journal);
+    platform::Phrase distrustOf(const platform::FileInfo &journal);
     void actOnJournal(const SaveJournal &journal, const std::string &journalPath);
     std::vector<Bytes> bytesUnder(const SaveJournal &journal, std::int64_t size);
     void putBackFromJournal(const SaveJournal &journal);
-    void setJournalAside(const std::string &journalPath, const std::string &why);
-    std::string writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize);
-    std::string deleteJournal();
+    void setJournalAside(const std::string &journalPath, platform::Phrase finding);
+    platform::Phrase writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize);
+    platform::Phrase deleteJournal();
 
     std::vector<Place> placesOf(Presence rule, std::optional<std::int32_t> firstRecordOffset) const;
     void readPieces(Presence rule);
@@ -134,7 +134,7 @@ private:
                                                 platform::SafetyNet net);
     void checkBeforeWriting();
     void checkUnchanged();
-    [[noreturn]] void raiseUnchecked(const std::string &reason);
+    [[noreturn]] void raiseUnchecked(platform::Phrase reason);
     bool writeAll(const std::vector<Bytes> &contents, std::int64_t newSize);
     bool putBack();
     void takeStateAfterWriting();
@@ -150,16 +150,16 @@ private:
     std::int64_t m_size = 0;                         // the size the last certain content had
     std::optional<std::int32_t> m_firstRecordOffset; // as read; never written
     bool m_recovered = false;                        // opening undid an unfinished save
-    std::string m_notice;                            // what opening found beside the file
+    platform::Phrase m_notice;                          // what opening found beside the file
     bool m_touched = false;                          // the save under way changed the file
     bool m_journalOnDisk = false; // a failed save left its journal: it holds what the file held before
 };
 
 // "The last save of "<path>" did not finish; the file was put back as it was before that save."
-std::string UnfinishedSaveText(const std::string &fullPath);
+platform::Phrase UnfinishedSaveText(const std::string &fullPath);
 
 // "A rollback journal of "<path>" was left alone: <why>. The file was opened as it is."
-std::string JournalLeftAloneText(const std::string &fullPath, const std::string &why);
+platform::Phrase JournalLeftAloneText(const std::string &fullPath, platform::Phrase why);
 
 // Opens the file exclusively for reading and writing; nothing for another extension.
 // A file that cannot be opened raises EFOpenError.

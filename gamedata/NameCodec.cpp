@@ -25,13 +25,15 @@ std::string upToZero(const std::string &bytes)
 } // namespace
 
 ENameTooLong::ENameTooLong(const std::string &typedText, std::size_t gameBytes)
-    : ENameRefused("The name \"" + visibleName(typedText) + "\" takes " + std::to_string(gameBytes) +
-                " bytes in the game's encoding; at most " + std::to_string(NameFieldSize) + " fit.")
+    : ENameRefused(SMITH_PHRASE("Messages", "The name \"%1\" takes %2 bytes in the game's encoding; at most %3 fit.")
+                       .Arg(visibleName(typedText))
+                       .Arg(static_cast<std::int64_t>(gameBytes))
+                       .Arg(static_cast<std::int64_t>(NameFieldSize)))
 {
 }
 
 ENameUnstorable::ENameUnstorable(const std::string &letters)
-    : ENameRefused("The name holds letters the game cannot store: " + letters + ".")
+    : ENameRefused(SMITH_PHRASE("Messages", "The name holds letters the game cannot store: %1.").Arg(letters))
 {
 }
 

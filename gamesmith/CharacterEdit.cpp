@@ -24,19 +24,22 @@ std::optional<Field> FieldOfCode(const std::string &code)
     return std::nullopt;
 }
 
-std::vector<std::string> StoreEdit(const CharacterEdit &edit, CharacterRecord &record, const NameCodec &names)
+std::vector<platform::Phrase> StoreEdit(const CharacterEdit &edit, CharacterRecord &record, const NameCodec &names)
 {
     std::optional<NameField> name;
     if (edit.Name && *edit.Name != names.ToText(GetHeroName(record)))
         name = names.ToField(*edit.Name); // refused before anything changes
-    std::vector<std::string> told;
+    std::vector<platform::Phrase> told;
     for (const ValueEdit &value : edit.Values) {
         const Field field = *FieldOfCode(value.Code);
         const std::uint32_t stored = FittedValue(field, value.Value);
         if (stored != value.Value)
-            told.push_back(value.Code + ": " + std::to_string(value.Value) + " does not fit the field (0 to " +
-                           std::to_string(FittedValue(field, 0xFFFFFFFFu)) + "); " + std::to_string(stored) +
-                           " is saved, as the window saves it");
+            told.push_back(
+                SMITH_PHRASE("Messages", "%1: %2 does not fit the field (0 to %3); %4 is saved, as the window saves it")
+                    .Arg(value.Code)
+                    .Arg(value.Value)
+                    .Arg(FittedValue(field, 0xFFFFFFFFu))
+                    .Arg(stored));
         SetValue(record, field, value.Value);
     }
     if (name)

@@ -3,6 +3,7 @@
 // their store into the record by the windows' rules: a name that does not fit its 16 bytes
 // is refused before anything changes, a number too large for its field keeps the bits the
 // field holds (and is told).
+#include "platform/Phrase.h"
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/NameCodec.h"
 
@@ -36,7 +37,7 @@ std::optional<gamedata::Field> FieldOfCode(const std::string &code);
 // Stores `edit` into `record`. A name equal to the one the record shows changes nothing (a
 // name's bytes after its end stay); one that does not fit raises ENameTooLong before
 // anything changed. Returns a line for each number that did not fit its field.
-std::vector<std::string> StoreEdit(const CharacterEdit &edit, gamedata::CharacterRecord &record,
+std::vector<platform::Phrase> StoreEdit(const CharacterEdit &edit, gamedata::CharacterRecord &record,
                                    const gamedata::NameCodec &names);
 
 // Reads a whole number from 0 to 4294967295, decimal or "0x" hexadecimal; nothing for any

@@ -5,6 +5,7 @@
 #include "gamesmith/ContentText.h"
 #include "gamesmith/OpenFile.h"
 #include "gamesmith/Usage.h"
+#include "catalogue/Localized.h"
 #include "picture/Portrait.h"
 #include "platform/DurableFile.h"
 #include "platform/Paths.h"
@@ -74,18 +75,17 @@ const NameCodec &names()
 int slotOf(const QCommandLineParser &options)
 {
     if (!options.isSet("slot"))
-        throw EUsage("--slot is needed");
+        throw EUsage(SMITH_PHRASE("Messages", "--slot is needed"));
     const std::optional<std::uint32_t> slot = ReadNumber(text(options, "slot"));
     if (!slot || *slot < 1 || *slot > SlotCount)
-        throw EUsage("--slot takes a number from 1 to " + std::to_string(SlotCount));
+        throw EUsage(SMITH_PHRASE("Messages", "--slot takes a number from 1 to %1").Arg(SlotCount));
     return static_cast<int>(*slot) - 1;
 }
 
 CharacterRecord &characterIn(OpenFile &file, gamedata::SlotArray &records, int slot)
 {
     if (slot >= file.presentSlots())
-        throw ERefused("There is no character in slot " + std::to_string(slot + 1) + " of \"" +
-                       file.file().FullPath() + "\"");
+        throw ERefused(SMITH_PHRASE("Messages", "There is no character in slot %1 of \"%2\"").Arg(slot + 1).Arg(file.file().FullPath()));
     return records.at(static_cast<std::size_t>(slot));
 }
 
@@ -93,14 +93,15 @@ CharacterRecord &characterIn(OpenFile &file, gamedata::SlotArray &records, int s
 int saveAndSay(OpenFile &file, const gamedata::SlotArray &records, std::ostream &told)
 {
     const std::string path = file.file().FullPath();
-    told << (file.save(records) ? "Saved \"" + path + "\".\n" : "Nothing to change in \"" + path + "\".\n");
+    told << catalogue::localizedText((file.save(records) ? SMITH_PHRASE("Messages", "Saved \"%1\".") : SMITH_PHRASE("Messages", "Nothing to change in \"%1\".")).Arg(path))
+         << '\n';
     return Done;
 }
 
-void tellAll(const std::vector<std::string> &lines, std::ostream &told)
+void tellAll(const std::vector<platform::Phrase> &lines, std::ostream &told)
 {
-    for (const std::string &line : lines)
-        told << "gamesmith: " << line << '\n';
+    for (const platform::Phrase &line : lines)
+        told << "gamesmith: " << catalogue::localizedText(line) << '\n';
 }
 
 int show(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
@@ -123,7 +124,7 @@ void addPair(const QCommandLineParser &options, const char *option, const std::s
     const std::optional<std::uint32_t> second =
         comma == std::string::npos ? std::nullopt : ReadNumber(given.substr(comma + 1));
     if (!first || !second)
-        throw EUsage(std::string("--") + option + " takes two numbers: A,B");
+        throw EUsage(SMITH_PHRASE("Messages", "--%1 takes two numbers: A,B").Arg(option));
     edit.Values.push_back({code + "1", *first});
     edit.Values.push_back({code + "2", *second});
 }
@@ -139,17 +140,18 @@ CharacterEdit editOf(const QCommandLineParser &options)
         const std::size_t equals = given.find('=');
         const std::string code = given.substr(0, equals);
         if (equals == std::string::npos || !FieldOfCode(code))
-            throw EUsage("--value takes CODE=V, CODE being an attribute's code and 1 or 2 (CR1, VI2), or LP1, LP2, "
-                         "AP1, AP2: " + given);
+            throw EUsage(SMITH_PHRASE("Messages", "--value takes CODE=V, CODE being an attribute's code and 1 or 2 (CR1, VI2), "
+                                             "or LP1, LP2, AP1, AP2: %1")
+                             .Arg(given));
         const std::optional<std::uint32_t> number = ReadNumber(given.substr(equals + 1));
         if (!number)
-            throw EUsage("--value takes a whole number from 0 to 4294967295: " + given);
+            throw EUsage(SMITH_PHRASE("Messages", "--value takes a whole number from 0 to 4294967295: %1").Arg(given));
         edit.Values.push_back({code, *number});
     }
     addPair(options, "lp", "LP", edit);
     addPair(options, "ap", "AP", edit);
     if (!edit.Name && edit.Values.empty())
-        throw EUsage("set needs --name, --value, --lp or --ap");
+        throw EUsage(SMITH_PHRASE("Messages", "set needs --name, --value, --lp or --ap"));
     return edit;
 }
 
@@ -168,9 +170,9 @@ std::string readWhole(const std::string &path)
     platform::FileInfo info;
     constexpr std::int64_t Largest = 64 * 1024 * 1024;
     if (!platform::ReadFileIfExists(path, Largest, bytes, info))
-        throw platform::EFOpenError(platform::ExpandFileName(path), "No such file");
+        throw platform::EFOpenError(platform::ExpandFileName(path), SMITH_PHRASE("Messages", "No such file"));
     if (info.Kind != platform::FileKind::Regular || info.State.Size > Largest)
-        throw platform::EFOpenError(platform::ExpandFileName(path), "It is not a file of a game's size");
+        throw platform::EFOpenError(platform::ExpandFileName(path), SMITH_PHRASE("Messages", "It is not a file of a game's size"));
     return {bytes.begin(), bytes.end()};
 }
 
@@ -179,12 +181,10 @@ int apply(const std::vector<std::string> &files, const QCommandLineParser &optio
     const std::string document = files[1] == "-" ? std::string(std::istreambuf_iterator<char>(io.in), {}) : readWhole(files[1]);
     OpenFile file(files[0], options.isSet("no-backup"), io.told);
     gamedata::SlotArray records = file.records();
-    std::vector<std::string> warnings;
-    for (const CharacterEdit &edit : EditsFromJson(document, file.content(), names())) {
-        const std::vector<std::string> lines = StoreEdit(edit, characterIn(file, records, edit.Slot), names());
-        for (const std::string &line : lines)
-            warnings.push_back("slot " + std::to_string(edit.Slot + 1) + ", " + line);
-    }
+    std::vector<platform::Phrase> warnings;
+    for (const CharacterEdit &edit : EditsFromJson(document, file.content(), names()))
+        for (platform::Phrase &line : StoreEdit(edit, characterIn(file, records, edit.Slot), names()))
+            warnings.push_back(SMITH_PHRASE("Messages", "slot %1, %2").Arg(edit.Slot + 1).Arg(std::move(line)));
     tellAll(warnings, io.told);
     return saveAndSay(file, records, io.told);
 }
@@ -194,9 +194,9 @@ int diff(const std::vector<std::string> &files, const QCommandLineParser &, cons
     TFileKind kindA = GameFileKind(files[0]);
     TFileKind kindB = GameFileKind(files[1]);
     if (kindA == fkNone && kindB == fkNone)
-        throw EUsage("Neither file is a game file (*.CHR or *.GAM)");
+        throw EUsage(SMITH_PHRASE("Messages", "Neither file is a game file (*.CHR or *.GAM)"));
     if (kindA != fkNone && kindB != fkNone && kindA != kindB)
-        throw ERefused("A character file and a saved game cannot be compared");
+        throw ERefused(SMITH_PHRASE("Messages", "A character file and a saved game cannot be compared"));
     // A backup copy is of the kind of the file it was taken of.
     const TFileKind kind = kindA != fkNone ? kindA : kindB;
     const auto contentOf = [kind](const std::string &path) {
@@ -211,9 +211,9 @@ int diff(const std::vector<std::string> &files, const QCommandLineParser &, cons
 int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
     if (options.isSet("export") == options.isSet("import"))
-        throw EUsage("portrait takes --export OUT.bmp or --import IN.bmp");
+        throw EUsage(SMITH_PHRASE("Messages", "portrait takes --export OUT.bmp or --import IN.bmp"));
     if (options.isSet("keep-pixel-values") && !options.isSet("import"))
-        throw EUsage("--keep-pixel-values goes with --import");
+        throw EUsage(SMITH_PHRASE("Messages", "--keep-pixel-values goes with --import"));
     const int slot = slotOf(options);
     OpenFile file(files[0], options.isSet("no-backup"), io.told);
     gamedata::SlotArray records = file.records();
@@ -221,27 +221,28 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
     const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
     const std::string picturePath = text(options, options.isSet("export") ? "export" : "import");
     if (file.file().IsFile(picturePath))
-        throw ERefused("\"" + picturePath + "\" is the game file itself");
+        throw ERefused(SMITH_PHRASE("Messages", "\"%1\" is the game file itself").Arg(picturePath));
     picture::Bitmap bitmap;
     if (options.isSet("export")) {
         picture::ShowPortrait(bitmap, record, palette);
         bitmap.SaveToFile(picturePath);
-        io.told << "Wrote \"" << platform::ExpandFileName(picturePath) << "\".\n";
+        io.told << catalogue::localizedText(SMITH_PHRASE("Messages", "Wrote \"%1\".").Arg(platform::ExpandFileName(picturePath))) << '\n';
         return Done;
     }
     bitmap.LoadFromFile(picturePath);
     if (bitmap.Empty())
-        throw ERefused("The picture \"" + picturePath + "\" is empty");
+        throw ERefused(SMITH_PHRASE("Messages", "The picture \"%1\" is empty").Arg(picturePath));
     picture::CheckPortraitSize(bitmap, QString::fromStdString(platform::FileNameOf(picturePath)));
     std::optional<picture::PixelRule> rule = picture::RuleWithoutAsking(bitmap, palette);
     if (options.isSet("keep-pixel-values")) {
         if (bitmap.PixelDepth() != 8)
-            throw EUsage("--keep-pixel-values needs an 8-bit picture; this one has " +
-                         std::to_string(bitmap.PixelDepth()) + " bits a pixel");
+            throw EUsage(SMITH_PHRASE("Messages", "--keep-pixel-values needs an 8-bit picture; this one has %1 bits a pixel")
+                             .Arg(bitmap.PixelDepth()));
         rule = picture::PixelRule::OwnValues;
     } else if (!rule) {
-        io.told << "gamesmith: The picture's colours are not the game's palette: each pixel takes the nearest of its "
-                "colours (--keep-pixel-values keeps the pixel values).\n";
+        tellAll({SMITH_PHRASE("Messages", "The picture's colours are not the game's palette: each pixel takes the nearest of "
+                              "its colours (--keep-pixel-values keeps the pixel values).")},
+                io.told);
         rule = picture::PixelRule::NearestColours;
     }
     picture::StorePortrait(bitmap, palette, *rule, record);
@@ -263,18 +264,20 @@ session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSess
     for (const session::GameFileSession::Copy &copy : copies)
         if (copy.path == path || copy.number == given)
             return copy;
-    throw ERefused("\"" + given + "\" is not a backup copy of the file (gamesmith backups lists them)");
+    throw ERefused(SMITH_PHRASE("Messages", "\"%1\" is not a backup copy of the file (gamesmith backups lists them)").Arg(given));
 }
 
 int restore(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
 {
     OpenFile file(files[0], false, io.told);
     const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
-    if (!copy.refusal.empty())
-        throw ERefused("The copy " + copy.Label() + " cannot be restored: " + copy.refusal);
+    if (!copy.refusal.Empty())
+        throw ERefused(SMITH_PHRASE("Messages", "The copy %1 cannot be restored: %2").Arg(copy.Label()).Arg(copy.refusal));
     file.session().restore(copy.path);
-    io.told << "Restored " << copy.Label() << " into \"" << file.file().FullPath()
-        << "\"; what the file held before is its newest backup copy.\n";
+    io.told << catalogue::localizedText(SMITH_PHRASE("Messages", "Restored %1 into \"%2\"; what the file held before is its newest backup copy.")
+                             .Arg(copy.Label())
+                             .Arg(file.file().FullPath()))
+            << '\n';
     return Done;
 }
 
@@ -313,7 +316,7 @@ int runCommand(const std::vector<std::string> &arguments, const Streams &io)
     for (const std::string &argument : arguments)
         list.append(QString::fromStdString(argument));
     if (!parser.parse(list))
-        throw EUsage(parser.errorText().toStdString());
+        throw EUsage(platform::Phrase::Given(parser.errorText().toStdString()));
     if (parser.isSet("help")) {
         io.out << UsageText;
         return Done;
@@ -324,17 +327,17 @@ int runCommand(const std::vector<std::string> &arguments, const Streams &io)
     }
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        throw EUsage("A command is needed (gamesmith --help lists them)");
+        throw EUsage(SMITH_PHRASE("Messages", "A command is needed (gamesmith --help lists them)"));
     const std::string name = positional.takeFirst().toStdString();
     const auto found = commands().find(name);
     if (found == commands().end())
-        throw EUsage("Unknown command: " + name + " (gamesmith --help lists them)");
+        throw EUsage(SMITH_PHRASE("Messages", "Unknown command: %1 (gamesmith --help lists them)").Arg(name));
     const Command &command = found->second;
     for (const QString &option : parser.optionNames())
         if (!command.options.count(option.toStdString()))
-            throw EUsage(name + " takes no --" + option.toStdString());
+            throw EUsage(SMITH_PHRASE("Messages", "%1 takes no --%2").Arg(name).Arg(option.toStdString()));
     if (static_cast<std::size_t>(positional.size()) != command.files)
-        throw EUsage("Usage: gamesmith " + name + " " + command.usage);
+        throw EUsage(SMITH_PHRASE("Messages", "Usage: gamesmith %1 %2").Arg(name).Arg(command.usage));
     std::vector<std::string> files;
     for (const QString &file : positional)
         files.push_back(file.toStdString());
@@ -349,8 +352,11 @@ int Run(const std::vector<std::string> &arguments, const Streams &io)
     try {
         return runCommand(arguments, io);
     } catch (const EUsage &error) {
-        told << "gamesmith: " << error.Message() << '\n';
+        told << "gamesmith: " << catalogue::localizedText(error.Said()) << '\n';
         return UsageError;
+    } catch (const platform::Exception &error) {
+        told << "gamesmith: " << catalogue::localizedText(error.Said()) << '\n';
+        return Failed;
     } catch (const std::exception &error) {
         told << "gamesmith: " << error.what() << '\n';
         return Failed;

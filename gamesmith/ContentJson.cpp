@@ -70,6 +70,8 @@ std::string characterJson(std::size_t slot, const CharacterRecord &record, const
     return out;
 }
 
+using platform::Phrase;
+
 // A document's reading, with the place of what it refuses.
 class Reader {
 public:
@@ -77,30 +79,31 @@ public:
 
     std::vector<CharacterEdit> read(const QJsonObject &document)
     {
-        expectKeys(document, {"kind", "firstRecordOffset", "characters"}, "the document");
+        expectKeys(document, {"kind", "firstRecordOffset", "characters"}, SMITH_PHRASE("Messages", "the document"));
         if (document.contains("kind") && document["kind"].toString().toStdString() != KindText(m_content.Kind))
-            throw ERefused("The edits are for a " + document["kind"].toString().toStdString() + ", not a " +
-                           KindText(m_content.Kind));
+            throw ERefused(SMITH_PHRASE("Messages", "The edits are for a %1, not a %2")
+                               .Arg(document["kind"].toString().toStdString())
+                               .Arg(KindText(m_content.Kind)));
         if (document.contains("firstRecordOffset") && !sameFirstRecordOffset(document["firstRecordOffset"]))
-            throw ERefused("The edits are for a saved game whose records lie elsewhere (\"firstRecordOffset\")");
+            throw ERefused(SMITH_PHRASE("Messages", "The edits are for a saved game whose records lie elsewhere (\"firstRecordOffset\")"));
         if (!document["characters"].isArray())
-            throw EUsage("The document has no \"characters\" list");
+            throw EUsage(SMITH_PHRASE("Messages", "The document has no \"characters\" list"));
         std::vector<CharacterEdit> edits;
         std::set<int> given;
         for (const QJsonValue character : document["characters"].toArray()) {
             edits.push_back(readCharacter(character));
             if (!given.insert(edits.back().Slot).second)
-                throw EUsage("Slot " + std::to_string(edits.back().Slot + 1) + " is given twice");
+                throw EUsage(SMITH_PHRASE("Messages", "Slot %1 is given twice").Arg(edits.back().Slot + 1));
         }
         return edits;
     }
 
 private:
-    static void expectKeys(const QJsonObject &object, const std::set<std::string> &known, const std::string &where)
+    static void expectKeys(const QJsonObject &object, const std::set<std::string> &known, const Phrase &where)
     {
         for (const QString &key : object.keys())
             if (!known.count(key.toStdString()))
-                throw EUsage("Unknown key \"" + key.toStdString() + "\" in " + where);
+                throw EUsage(SMITH_PHRASE("Messages", "Unknown key \"%1\" in %2").Arg(key.toStdString()).Arg(where));
     }
 
     bool sameFirstRecordOffset(const QJsonValue &value) const
@@ -110,38 +113,39 @@ private:
         return m_content.FirstRecordOffset && value.isDouble() && value.toDouble() == *m_content.FirstRecordOffset;
     }
 
-    static std::optional<std::uint32_t> number(const QJsonValue &value, double largest, const std::string &what)
+    static std::optional<std::uint32_t> number(const QJsonValue &value, double largest, const Phrase &what)
     {
         if (value.isNull())
             return std::nullopt;
         const double number = value.toDouble(-1);
         if (!value.isDouble() || number < 0 || number > largest || number != static_cast<double>(static_cast<std::uint64_t>(number)))
-            throw EUsage(what + " must be a whole number from 0 to " + std::to_string(static_cast<std::uint64_t>(largest)));
+            throw EUsage(SMITH_PHRASE("Messages", "%1 must be a whole number from 0 to %2").Arg(what).Arg(static_cast<std::int64_t>(largest)));
         return static_cast<std::uint32_t>(number);
     }
 
     CharacterEdit readCharacter(const QJsonValue &value)
     {
         if (!value.isObject())
-            throw EUsage("Each entry of \"characters\" must be an object");
+            throw EUsage(SMITH_PHRASE("Messages", "Each entry of \"characters\" must be an object"));
         const QJsonObject character = value.toObject();
-        const std::optional<std::uint32_t> slot = number(character["slot"], SlotCount, "\"slot\"");
+        const std::optional<std::uint32_t> slot = number(character["slot"], SlotCount, Phrase::Given("\"slot\""));
         if (!slot || *slot < 1)
-            throw EUsage("Each character needs its \"slot\", from 1 to " + std::to_string(SlotCount));
+            throw EUsage(SMITH_PHRASE("Messages", "Each character needs its \"slot\", from 1 to %1").Arg(SlotCount));
         CharacterEdit edit;
         edit.Slot = static_cast<int>(*slot) - 1;
-        const std::string where = "slot " + std::to_string(*slot);
+        const Phrase where = SMITH_PHRASE("Messages", "slot %1").Arg(*slot);
         expectKeys(character, {"slot", "listName", "name", "attributes", "LP", "AP", "portrait"}, where);
         const std::size_t index = static_cast<std::size_t>(edit.Slot);
         if (index >= m_content.Slots.size() || !m_content.Slots[index])
-            throw ERefused("There is no character in slot " + std::to_string(*slot) + " of the file");
+            throw ERefused(SMITH_PHRASE("Messages", "There is no character in slot %1 of the file").Arg(*slot));
         const CharacterRecord &record = *m_content.Slots[index];
         if (character.contains("listName") &&
             character["listName"].toString().toStdString() != m_names.ToText(GetListName(record)))
-            throw ERefused("The list name of " + where + " is not the file's (it is not edited): the edits are for another file");
+            throw ERefused(
+                SMITH_PHRASE("Messages", "The list name of %1 is not the file's (it is not edited): the edits are for another file").Arg(where));
         if (character.contains("name")) {
             if (!character["name"].isString())
-                throw EUsage("The name of " + where + " must be a text");
+                throw EUsage(SMITH_PHRASE("Messages", "The name of %1 must be a text").Arg(where));
             edit.Name = character["name"].toString().toStdString();
         }
         if (character.contains("attributes"))
@@ -153,42 +157,43 @@ private:
         return edit;
     }
 
-    void readAttributes(const QJsonValue &value, const std::string &where, CharacterEdit &edit)
+    void readAttributes(const QJsonValue &value, const Phrase &where, CharacterEdit &edit)
     {
         if (!value.isObject())
-            throw EUsage("The attributes of " + where + " must be an object of codes");
+            throw EUsage(SMITH_PHRASE("Messages", "The attributes of %1 must be an object of codes").Arg(where));
         const QJsonObject attributes = value.toObject();
         expectKeys(attributes, std::set<std::string>(std::begin(AttributeCodes), std::end(AttributeCodes)),
-                   "the attributes of " + where);
+                   SMITH_PHRASE("Messages", "the attributes of %1").Arg(where));
         for (const char *code : AttributeCodes)
             if (attributes.contains(code))
                 readPair(attributes, code, where, edit);
     }
 
-    static void readPair(const QJsonObject &object, const char *code, const std::string &where, CharacterEdit &edit)
+    static void readPair(const QJsonObject &object, const char *code, const Phrase &where, CharacterEdit &edit)
     {
         if (!object.contains(code))
             return;
         const QJsonArray values = object[code].toArray();
         if (!object[code].isArray() || values.size() != 2)
-            throw EUsage(std::string(code) + " of " + where + " must be a list of two numbers");
+            throw EUsage(SMITH_PHRASE("Messages", "%1 of %2 must be a list of two numbers").Arg(std::string(code)).Arg(where));
         for (int k = 0; k < 2; ++k) {
             const std::string name = code + std::to_string(k + 1);
-            if (const std::optional<std::uint32_t> v = number(values[k], 4294967295.0, name + " of " + where))
+            if (const std::optional<std::uint32_t> v = number(values[k], 4294967295.0, SMITH_PHRASE("Messages", "%1 of %2").Arg(name).Arg(where)))
                 edit.Values.push_back({name, *v});
         }
     }
 
-    static PortraitPixels readPortrait(const QJsonValue &value, const std::string &where)
+    static PortraitPixels readPortrait(const QJsonValue &value, const Phrase &where)
     {
         const QJsonArray values = value.toArray();
         if (!value.isArray() || values.size() != Portrait.Size)
-            throw EUsage("The portrait of " + where + " must be a list of 1024 palette indices");
+            throw EUsage(SMITH_PHRASE("Messages", "The portrait of %1 must be a list of 1024 palette indices").Arg(where));
         PortraitPixels pixels{};
         for (int i = 0; i < Portrait.Size; ++i) {
-            const std::optional<std::uint32_t> index = number(values[i], 255, "Each palette index of the portrait of " + where);
+            const Phrase what = SMITH_PHRASE("Messages", "Each palette index of the portrait of %1").Arg(where);
+            const std::optional<std::uint32_t> index = number(values[i], 255, what);
             if (!index)
-                throw EUsage("Each palette index of the portrait of " + where + " must be a whole number from 0 to 255");
+                throw EUsage(SMITH_PHRASE("Messages", "%1 must be a whole number from 0 to %2").Arg(what).Arg(255));
             pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*index);
         }
         return pixels;
@@ -222,10 +227,11 @@ std::vector<CharacterEdit> EditsFromJson(const std::string &document, const Game
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(document), &error);
     if (error.error != QJsonParseError::NoError)
-        throw EUsage("The edits are no JSON document: " + error.errorString().toStdString() + " at byte " +
-                     std::to_string(error.offset));
+        throw EUsage(SMITH_PHRASE("Messages", "The edits are no JSON document: %1 at byte %2")
+                         .Arg(error.errorString().toStdString())
+                         .Arg(static_cast<std::int64_t>(error.offset)));
     if (!json.isObject())
-        throw EUsage("The edits must be a JSON object");
+        throw EUsage(SMITH_PHRASE("Messages", "The edits must be a JSON object"));
     return Reader(content, names).read(json.object());
 }
 

@@ -1,5 +1,7 @@
 #include "gamesmith/ContentText.h"
 
+#include "catalogue/Localized.h"
+
 #include <cstdio>
 
 namespace gamesmith {
@@ -19,8 +21,11 @@ std::string values(const char *code, const CharacterRecord &record, Field first,
 
 std::string characterText(std::size_t slot, const CharacterRecord &record, const NameCodec &names)
 {
-    std::string out = "Slot " + std::to_string(slot + 1) + ": " + names.ToText(GetHeroName(record)) + " (list name " +
-                      names.ToText(GetListName(record)) + ")\n";
+    std::string out = catalogue::localizedText(SMITH_PHRASE("Messages", "Slot %1: %2 (list name %3)")
+                                                   .Arg(static_cast<std::int64_t>(slot + 1))
+                                                   .Arg(names.ToText(GetHeroName(record)))
+                                                   .Arg(names.ToText(GetListName(record)))) +
+                      "\n";
     for (int k = 0; k < AttributeCount; ++k) {
         out += (k % 7 == 0 ? "  " : "   ") + values(AttributeCodes[k], record, AttributeFirst(k), AttributeSecond(k));
         if (k % 7 == 6)
@@ -33,10 +38,10 @@ std::string characterText(std::size_t slot, const CharacterRecord &record, const
 
 std::string ContentText(const std::string &name, const GameContent &content, const NameCodec &names)
 {
-    std::string out = name + ": " + (content.Kind == fkCharacter ? "character file" : "saved game");
-    if (content.Kind == fkSavedGame)
-        out += content.FirstRecordOffset ? ", first record at byte " + std::to_string(*content.FirstRecordOffset)
-                                         : ", too short to say where its records lie";
+    platform::Phrase kind = content.Kind == fkCharacter ? SMITH_PHRASE("Messages", "character file")
+                            : content.FirstRecordOffset
+                                ? SMITH_PHRASE("Messages", "saved game, first record at byte %1").Arg(*content.FirstRecordOffset)
+                                : SMITH_PHRASE("Messages", "saved game, too short to say where its records lie");
     std::string characters;
     int count = 0;
     for (std::size_t i = 0; i < content.Slots.size(); ++i)
@@ -44,43 +49,51 @@ std::string ContentText(const std::string &name, const GameContent &content, con
             characters += characterText(i, *content.Slots[i], names);
             ++count;
         }
-    return out + ", " + std::to_string(count) + (count == 1 ? " character\n" : " characters\n") + characters;
+    platform::Phrase heading = count == 1 ? SMITH_PHRASE("Messages", "%1: %2, 1 character")
+                                          : SMITH_PHRASE("Messages", "%1: %2, %3 characters");
+    return catalogue::localizedText(heading.Arg(name).Arg(std::move(kind)).Arg(count)) + "\n" + characters;
 }
 
 std::string ChangesText(const ContentChanges &changes, const std::string &fromName, const std::string &toName)
 {
+    using catalogue::localizedText;
     if (!changes.Any())
-        return "No differences.\n";
+        return localizedText(SMITH_PHRASE("Messages", "No differences.")) + "\n";
     std::string out;
     for (const CharacterChange &change : changes.Characters) {
-        out += "Slot " + std::to_string(change.Slot + 1) + ", " + change.Name + ":";
+        const auto slot = static_cast<std::int64_t>(change.Slot + 1);
         if (!change.InFrom || !change.InTo) {
-            out += " only in " + (change.InFrom ? fromName : toName) + "\n";
+            out += localizedText(SMITH_PHRASE("Messages", "Slot %1, %2: only in %3")
+                                     .Arg(slot)
+                                     .Arg(change.Name)
+                                     .Arg(change.InFrom ? fromName : toName)) +
+                   "\n";
             continue;
         }
-        out += '\n';
+        out += localizedText(SMITH_PHRASE("Messages", "Slot %1, %2:").Arg(slot).Arg(change.Name)) + "\n";
         for (const FieldChange &field : change.Fields)
             out += "  " + field.Field + ": " + field.From + (field.To.empty() ? "" : " -> " + field.To) + "\n";
     }
     if (changes.OtherBytes)
-        out += "Other bytes differ.\n";
+        out += localizedText(SMITH_PHRASE("Messages", "Other bytes differ.")) + "\n";
     return out;
 }
 
 std::string CopiesText(const std::vector<session::GameFileSession::Copy> &copies)
 {
+    using catalogue::localizedText;
     if (copies.empty())
-        return "No backup copies.\n";
+        return localizedText(SMITH_PHRASE("Messages", "No backup copies.")) + "\n";
     std::string out;
     for (const session::GameFileSession::Copy &copy : copies) {
-        out += copy.Label() + "  " + copy.path + "\n";
-        const std::vector<std::string> differences = DescribeDifferences(copy.changes);
-        if (!copy.refusal.empty())
-            out += "  cannot be restored: " + copy.refusal + "\n";
+        out += localizedText(copy.Label()) + "  " + copy.path + "\n";
+        const std::vector<platform::Phrase> differences = DescribeDifferences(copy.changes);
+        if (!copy.refusal.Empty())
+            out += "  " + localizedText(SMITH_PHRASE("Messages", "cannot be restored: %1").Arg(copy.refusal)) + "\n";
         else if (differences.empty())
-            out += "  the same as the file\n";
-        for (const std::string &line : differences)
-            out += "  " + line + "\n";
+            out += "  " + localizedText(SMITH_PHRASE("Messages", "the same as the file")) + "\n";
+        for (const platform::Phrase &line : differences)
+            out += "  " + localizedText(line) + "\n";
     }
     return out;
 }

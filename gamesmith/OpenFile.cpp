@@ -1,6 +1,7 @@
 #include "gamesmith/OpenFile.h"
 
 #include "gamesmith/Usage.h"
+#include "catalogue/Localized.h"
 #include "platform/Paths.h"
 
 namespace gamesmith {
@@ -9,7 +10,7 @@ OpenFile::OpenFile(const std::string &path, bool withoutSafetyNet, std::ostream 
     : m_withoutSafetyNet(withoutSafetyNet), m_told(told), m_session(*this, *this)
 {
     if (!gamedata::IsGameFileName(path))
-        throw EUsage("Not a game file (*.CHR or *.GAM): " + path);
+        throw EUsage(SMITH_PHRASE("Messages", "Not a game file (*.CHR or *.GAM): %1").Arg(path));
     const std::string fullPath = platform::ExpandFileName(path);
     m_session.listFolder(platform::FolderOf(fullPath));
     m_session.open(platform::FileNameOf(fullPath));
@@ -25,9 +26,10 @@ bool OpenFile::save(const gamedata::SlotArray &edited)
     if (edited == m_slots)
         return false; // not even a record cut short by the file's end is made whole
     m_edited = edited;
-    m_declined.clear();
+    m_declined = {};
     if (!m_session.save())
-        throw platform::Exception(m_declined + " Nothing was saved; --no-backup saves without it.");
+        throw platform::Exception(
+            SMITH_PHRASE("Messages", "%1 Nothing was saved; --no-backup saves without it.").Arg(m_declined));
     return true;
 }
 
@@ -41,19 +43,20 @@ session::FileView::Write OpenFile::takeEdits(gamedata::GameFile &file)
     return [&file, this](platform::SafetyNet net) { file.WriteCharacterSlots(m_edited, net); };
 }
 
-bool OpenFile::agreesToSaveWithout(const std::string &question)
+bool OpenFile::agreesToSaveWithout(const platform::Phrase &question)
 {
     if (!m_withoutSafetyNet) {
         m_declined = question;
         return false;
     }
-    m_told << question << " Saving without it (--no-backup).\n";
+    m_told << catalogue::localizedText(SMITH_PHRASE("Messages", "%1 Saving without it (--no-backup).").Arg(question))
+           << '\n';
     return true;
 }
 
-void OpenFile::tell(const std::string &notice)
+void OpenFile::tell(const platform::Phrase &notice)
 {
-    m_told << notice << '\n';
+    m_told << catalogue::localizedText(notice) << '\n';
 }
 
 } // namespace gamesmith

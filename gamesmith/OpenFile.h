@@ -36,8 +36,8 @@ public:
 private:
     void showFile(gamedata::GameFile &file) override;
     Write takeEdits(gamedata::GameFile &file) override;
-    bool agreesToSaveWithout(const std::string &question) override;
-    void tell(const std::string &notice) override;
+    bool agreesToSaveWithout(const platform::Phrase &question) override;
+    void tell(const platform::Phrase &notice) override;
 
     bool m_withoutSafetyNet;
     std::ostream &m_told;
@@ -45,7 +45,7 @@ private:
     gamedata::SlotArray m_slots{};
     gamedata::SlotArray m_edited{};
     int m_present = 0;
-    std::string m_declined; // the question a save stopped at
+    platform::Phrase m_declined; // the question a save stopped at
 };
 
 } // namespace gamesmith

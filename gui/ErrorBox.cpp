@@ -1,6 +1,7 @@
 #include "gui/ErrorBox.h"
 
-#include "gui/Translation.h"
+#include "catalogue/Localized.h"
+#include "platform/Errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,8 +26,7 @@ void setErrorSink(ErrorSink sink)
 namespace {
 void showMessage(QMessageBox::Icon icon, const QString &message)
 {
-    const QString shown = localizedMessage(message);
-    const QString text = shown.endsWith(QLatin1Char('.')) ? shown : shown + QLatin1Char('.');
+    const QString text = message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
     if (currentSink()) {
         currentSink()(text);
         return;
@@ -41,15 +41,27 @@ void showError(const QString &message)
     showMessage(QMessageBox::Critical, message);
 }
 
+void showError(const platform::Phrase &message)
+{
+    showError(catalogue::localized(message));
+}
+
 void showNotice(const QString &message)
 {
     showMessage(QMessageBox::Information, message);
+}
+
+void showNotice(const platform::Phrase &message)
+{
+    showNotice(catalogue::localized(message));
 }
 
 void runGuarded(const std::function<void()> &body)
 {
     try {
         body();
+    } catch (const platform::Exception &error) {
+        showError(error.Said());
     } catch (const std::exception &error) {
         showError(QString::fromUtf8(error.what()));
     }

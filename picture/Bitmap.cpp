@@ -24,12 +24,12 @@ QByteArray readWholeFile(const std::string &path)
     platform::TFileStream file(path, platform::fmOpenRead | platform::fmShareDenyWrite);
     const std::int64_t size = file.Size();
     if (size < 0)
-        throw platform::EReadError(file.FullPath(), file.FailureText());
+        throw platform::EReadError(file.FullPath(), file.Failure());
     if (size > MaxFileSize)
         throw platform::EInvalidGraphic();
     QByteArray bytes(static_cast<qsizetype>(size), '\0');
     if (size > 0 && file.Read(bytes.data(), static_cast<std::int32_t>(size)) != size)
-        throw platform::EReadError(file.FullPath(), file.FailureText());
+        throw platform::EReadError(file.FullPath(), file.Failure());
     return bytes;
 }
 
@@ -69,7 +69,7 @@ void Bitmap::LoadFromFile(const std::string &path)
         picture = decodeBmp(bytes);
     } catch (const platform::EInvalidGraphic &) {
         if (isOtherPicture(bytes))
-            throw platform::Exception("Only BMP pictures can be imported");
+            throw platform::Exception(SMITH_PHRASE("Messages", "Only BMP pictures can be imported"));
         throw;
     }
     m_image = std::move(picture.image);
@@ -87,7 +87,7 @@ void Bitmap::SaveToFile(const std::string &path) const
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, "BMP") || bytes.isEmpty())
             throw platform::EWriteError(platform::ExpandFileName(path),
-                                        "The picture could not be encoded as BMP. No file was written.");
+                                        SMITH_PHRASE("Messages", "The picture could not be encoded as BMP. No file was written."));
     }
     platform::ReplaceFileContents(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

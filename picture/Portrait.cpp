@@ -9,12 +9,11 @@ using gamedata::Portrait;
 using gamedata::PortraitSide;
 
 EPortraitSize::EPortraitSize(const QString &fileName, int width, int height)
-    : Exception(QStringLiteral("The portrait must be %1 by %1 pixels; \"%2\" is %3 by %4.")
-                    .arg(PortraitSide)
-                    .arg(fileName)
-                    .arg(width)
-                    .arg(height)
-                    .toStdString())
+    : Exception(SMITH_PHRASE("Messages", "The portrait must be %1 by %1 pixels; \"%2\" is %3 by %4.")
+                    .Arg(PortraitSide)
+                    .Arg(fileName.toStdString())
+                    .Arg(width)
+                    .Arg(height))
 {
 }
 

@@ -104,7 +104,7 @@ void makeFolder(const std::string &folder)
         return;
     if (error.Is(ErrorKind::AlreadyExists))
         error = SystemError::Of(ErrorKind::NotFolder);
-    throw EBackupFailed("Cannot create folder \"" + folder + "\". " + error.Text());
+    throw EBackupFailed(SMITH_PHRASE("Messages", "Cannot create folder \"%1\". %2").Arg(folder).Arg(error.Said()));
 }
 
 // The copies of a file, oldest first, with their ages; nothing when the folder cannot be read.
@@ -141,41 +141,41 @@ bool isZero(const std::vector<char> &chunk, std::int32_t count)
 // Copies the data of `source` into the empty `target` and gives it the source's size,
 // leaving holes where the source has holes or zero bytes. The target is written in order,
 // moving on only over what it leaves out. Why it failed, or nothing.
-std::string copyData(FileHandle source, FileHandle target)
+Phrase copyData(FileHandle source, FileHandle target)
 {
     THandleStream from(source);
     THandleStream to(target);
     const std::int64_t size = from.GetSize();
     if (size < 0)
-        return from.FailureText();
+        return from.Failure();
     std::vector<char> chunk(CopyChunk);
     std::int64_t written = 0; // the target's position
     for (std::int64_t at = 0; at < size;) {
         SystemError error;
         const std::int64_t data = systemIo().seek(source, at, SeekFrom::Data, error);
         if (data < 0)
-            return error.Text();
+            return error.Said();
         if (data >= size)
             break;
         const std::int64_t hole = systemIo().seek(source, data, SeekFrom::Hole, error);
         if (hole < 0)
-            return error.Text();
+            return error.Said();
         const std::int64_t end = hole > data ? std::min(hole, size) : size;
         for (at = data; at < end; at += CopyChunk) {
             const auto count = static_cast<std::int32_t>(std::min<std::int64_t>(CopyChunk, end - at));
             if (from.ReadAt(at, chunk.data(), count) != count)
-                return from.FailureText();
+                return from.Failure();
             if (isZero(chunk, count))
                 continue;
             if (written != at && to.Seek(at, TSeekOrigin::soBeginning) != at)
-                return to.FailureText();
+                return to.Failure();
             if (to.Write(chunk.data(), count) != count)
-                return to.FailureText();
+                return to.Failure();
             written = at + count;
         }
         at = std::max(at, end);
     }
-    return to.Truncate(size) && to.FlushToDisk() ? std::string() : to.FailureText();
+    return to.Truncate(size) && to.FlushToDisk() ? Phrase() : to.Failure();
 }
 
 } // namespace
@@ -215,28 +215,28 @@ BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
     // Without the older copies the new one could not be numbered above them.
     const std::optional<std::vector<std::pair<Age, std::string>>> copies = copiesOf(names);
     if (!copies)
-        throw EBackupFailed("Cannot read folder \"" + names.folder + "\"");
+        throw EBackupFailed(SMITH_PHRASE("Messages", "Cannot read folder \"%1\"").Arg(names.folder));
     const std::string copy = newCopyPath(names, *copies);
 
     std::string tempPath;
     SystemError error;
-    std::string failure;
+    Phrase failure;
     {
         const OwnedHandle temp(CreateBeside(copy, tempPath, error));
         if (temp.handle() == NoHandle)
-            throw EBackupFailed(EFCreateError(copy, error.Text()).Message());
+            throw EBackupFailed(EFCreateError(copy, error.Said()).Said());
         failure = copyData(source, temp.handle());
     }
     FileHandle noTarget = NoHandle;
-    if (failure.empty() && !systemIo().rename(tempPath, copy, noTarget, error))
-        failure = error.Text();
-    if (!failure.empty()) {
+    if (failure.Empty() && !systemIo().rename(tempPath, copy, noTarget, error))
+        failure = error.Said();
+    if (!failure.Empty()) {
         systemIo().remove(tempPath, error);
-        throw EBackupFailed(EWriteError(copy, failure).Message());
+        throw EBackupFailed(EWriteError(copy, failure).Said());
     }
-    if (failure = FlushFolderOf(copy); !failure.empty()) {
+    if (failure = FlushFolderOf(copy); !failure.Empty()) {
         systemIo().remove(copy, error);
-        throw EBackupFailed(EWriteError(copy, failure).Message());
+        throw EBackupFailed(EWriteError(copy, failure).Said());
     }
     std::vector<std::string> older;
     for (const auto &[age, olderPath] : *copies)

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-std::string FlushFolderOf(const std::string &path)
+Phrase FlushFolderOf(const std::string &path)
 {
     const std::string folder = FolderOf(path).empty() ? std::string(".") : FolderOf(path);
     OpenRequest request;
@@ -16,11 +16,11 @@ std::string FlushFolderOf(const std::string &path)
     SystemError error;
     const FileHandle handle = systemIo().open(folder, request, error);
     if (handle == NoHandle)
-        return error.Text();
+        return error.Said();
     THandleStream stream(handle);
     const bool flushed = stream.FlushToDisk();
     systemIo().close(handle, error);
-    return flushed ? std::string() : stream.FailureText();
+    return flushed ? Phrase() : stream.Failure();
 }
 
 bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes,
@@ -30,24 +30,24 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
     OpenRequest request;
     request.noFollow = true;
     SystemError error;
-    std::string failure;
+    Phrase failure;
     {
         const OwnedHandle handle(systemIo().open(path, request, error));
         if (!handle.isOpen() && error.Is(ErrorKind::NotFound))
             return false;
         if (!handle.isOpen())
-            throw EFOpenError(ExpandFileName(path), RefusalText(error));
+            throw EFOpenError(ExpandFileName(path), Refusal(error));
         THandleStream stream(handle.handle());
         if (!systemIo().queryFile(handle.handle(), info, error))
-            failure = error.Text();
+            failure = error.Said();
         else if (info.Kind == FileKind::Regular && info.State.Size <= limit) {
             bytes.assign(static_cast<std::size_t>(info.State.Size), 0);
             const auto count = static_cast<std::int32_t>(bytes.size());
             if (stream.Read(bytes.data(), count) != count)
-                failure = stream.FailureText();
+                failure = stream.Failure();
         }
     }
-    if (!failure.empty())
+    if (!failure.Empty())
         throw EReadError(ExpandFileName(path), failure);
     return true;
 }
@@ -56,46 +56,50 @@ void WriteFileDurably(const std::string &path, const void *data, std::size_t siz
 {
     SystemError error;
     if (!systemIo().remove(path, error) && !error.Is(ErrorKind::NotFound))
-        throw EFCreateError(ExpandFileName(path), RefusalText(error));
+        throw EFCreateError(ExpandFileName(path), Refusal(error));
     const FileHandle handle =
         systemIo().open(path, {Access::Write, Creation::CreateNew, Sharing::Everyone, false, true, true}, error);
     if (handle == NoHandle)
-        throw EFCreateError(ExpandFileName(path), RefusalText(error));
+        throw EFCreateError(ExpandFileName(path), Refusal(error));
     THandleStream stream(handle);
     const auto count = static_cast<std::int32_t>(size);
-    std::string failure;
+    Phrase failure;
     if (stream.Write(data, count) != count || !stream.FlushToDisk())
-        failure = stream.FailureText();
+        failure = stream.Failure();
     systemIo().close(handle, error);
-    if (failure.empty())
+    if (failure.Empty())
         failure = FlushFolderOf(path);
-    if (!failure.empty()) {
+    if (!failure.Empty()) {
         systemIo().remove(path, error);
         throw EWriteError(ExpandFileName(path), failure);
     }
 }
 
-std::string RenameAside(const std::string &path, const std::string &suffix, std::string &newPath)
+Phrase RenameAside(const std::string &path, const std::string &suffix, std::string &newPath)
 {
+    constexpr int Names = 99;
+    const auto nameOf = [&](int n) { return path + suffix + (n == 1 ? std::string() : std::to_string(n)); };
     SystemError error;
-    for (int n = 1; n < 100; ++n) {
-        newPath = path + suffix + (n == 1 ? std::string() : std::to_string(n));
+    for (int n = 1; n <= Names; ++n) {
+        newPath = nameOf(n);
         FileInfo taken;
-        if (systemIo().queryPath(newPath, taken, error) || !error.Is(ErrorKind::NotFound))
+        if (systemIo().queryPath(newPath, taken, error))
             continue;
+        if (!error.Is(ErrorKind::NotFound))
+            return error.Said();
         FileHandle noTarget = NoHandle;
         if (!systemIo().rename(path, newPath, noTarget, error))
-            return error.Text();
+            return error.Said();
         return FlushFolderOf(path);
     }
-    return error.Text();
+    return SMITH_PHRASE("Messages", "the names \"%1\" to \"%2\" are all taken").Arg(nameOf(1)).Arg(nameOf(Names));
 }
 
-std::string DeleteFileDurably(const std::string &path)
+Phrase DeleteFileDurably(const std::string &path)
 {
     SystemError error;
     if (!systemIo().remove(path, error) && !error.Is(ErrorKind::NotFound))
-        return error.Text();
+        return error.Said();
     return FlushFolderOf(path);
 }
 

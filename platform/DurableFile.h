@@ -2,6 +2,7 @@
 // Small files that must be on the disk before the caller goes on: written and flushed
 // together with their folder's entry, read back whole, and deleted so that the deletion
 // too survives a power cut. A symbolic link in their place is never followed.
+#include "platform/Phrase.h"
 #include "platform/SystemIo.h"
 
 #include <cstddef>
@@ -24,16 +25,16 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
 void WriteFileDurably(const std::string &path, const void *data, std::size_t size);
 
 // Deletes `path` (a missing file is deleted already) and flushes its folder. Returns
-// why it could not, or an empty text.
-std::string DeleteFileDurably(const std::string &path);
+// why it could not, or an empty message.
+Phrase DeleteFileDurably(const std::string &path);
 
 // Renames `path` to the first name of "<path><suffix>", "<path><suffix>2", ... that no
-// file has, without replacing any. Returns why it could not (else an empty text), and
+// file has, without replacing any. Returns why it could not (else an empty message), and
 // the new name in `newPath`.
-std::string RenameAside(const std::string &path, const std::string &suffix, std::string &newPath);
+Phrase RenameAside(const std::string &path, const std::string &suffix, std::string &newPath);
 
 // Flushes the folder that holds `path`, so that a file made, renamed or deleted there
-// stays so. Returns why it could not, or an empty text.
-std::string FlushFolderOf(const std::string &path);
+// stays so. Returns why it could not, or an empty message.
+Phrase FlushFolderOf(const std::string &path);
 
 } // namespace platform

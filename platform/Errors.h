@@ -1,5 +1,8 @@
 #pragma once
-// The error classes the programs raise and show. Messages are UTF-8 text.
+// The error classes the programs raise and show. Each carries what it says as a message
+// value (Phrase.h); what() and Message() are its English text, UTF-8.
+#include "platform/Phrase.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -7,8 +10,13 @@ namespace platform {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string &message) : std::runtime_error(message) {}
+    explicit Exception(::platform::Phrase said) : std::runtime_error(said.Text()), m_said(std::move(said)) {}
     std::string Message() const { return what(); }
+    // What it says, for the language of the program that shows it.
+    const ::platform::Phrase &Said() const { return m_said; }
+
+private:
+    ::platform::Phrase m_said;
 };
 
 class EStreamError : public Exception {
@@ -18,26 +26,29 @@ class EStreamError : public Exception {
 // "Cannot open file "<full path>". <reason>"
 class EFOpenError : public EStreamError {
 public:
-    EFOpenError(const std::string &fullPath, const std::string &reason);
+    EFOpenError(const std::string &fullPath, ::platform::Phrase reason);
 };
 
 // "Cannot create file "<full path>". <reason>"
 class EFCreateError : public EStreamError {
 public:
-    EFCreateError(const std::string &fullPath, const std::string &reason);
+    EFCreateError(const std::string &fullPath, ::platform::Phrase reason);
 };
 
 // "Cannot read file "<full path>". <reason>"
 class EReadError : public EStreamError {
 public:
-    EReadError(const std::string &fullPath, const std::string &reason);
+    EReadError(const std::string &fullPath, ::platform::Phrase reason);
 };
 
 // "Cannot write file "<full path>". <reason>"
 class EWriteError : public EStreamError {
 public:
-    EWriteError(const std::string &fullPath, const std::string &reason);
+    EWriteError(const std::string &fullPath, ::platform::Phrase reason);
 };
+
+// "<reason>. The file was left as it was.": why a write failed that changed nothing.
+Phrase LeftAsItWas(Phrase reason);
 
 // "List index out of bounds (<index>)"
 class EStringListError : public Exception {
@@ -79,15 +90,15 @@ enum class SafetyNet { CopyAndJournal, JournalOnly, Nothing };
 // "No backup copy could be made (<reason>)": a save stopped before its first byte.
 class EBackupFailed : public Exception {
 public:
-    explicit EBackupFailed(const std::string &reason);
-    std::string Reason;
+    explicit EBackupFailed(::platform::Phrase reason);
+    ::platform::Phrase Reason;
 };
 
-// "No backup copy and no rollback journal can be made (<reasons>)": a save stopped
+// "No backup copy and no rollback journal can be made (<copy's reason>; <journal's>)": a save stopped
 // before its first byte.
 class ENoSafetyNet : public Exception {
 public:
-    explicit ENoSafetyNet(const std::string &reasons);
+    ENoSafetyNet(::platform::Phrase copyFailure, ::platform::Phrase journalFailure);
 };
 
 } // namespace platform

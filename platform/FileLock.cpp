@@ -1,41 +1,52 @@
 #include "platform/FileLock.h"
 
-#include "platform/EnumTable.h"
 
 namespace platform {
 
 OwnedHandle OpenRegularFile(const std::string &path, const OpenRequest &request, FileInfo &info, SystemError &error,
-                            std::string &refusal)
+                            Phrase &refusal)
 {
     OwnedHandle file(systemIo().open(path, request, error));
     if (!file.isOpen()) {
-        refusal = RefusalText(error);
+        refusal = Refusal(error);
         return file;
     }
-    refusal = systemIo().queryFile(file.handle(), info, error) ? NotRegularFileText(info.Kind) : error.Text();
-    if (refusal.empty() && !systemIo().lock(file.handle(), request.sharing, request.access != Access::Read, error))
-        refusal = RefusalText(error);
-    if (!refusal.empty())
+    refusal = systemIo().queryFile(file.handle(), info, error) ? NotRegularFile(info.Kind) : error.Said();
+    if (refusal.Empty() && !systemIo().lock(file.handle(), request.sharing, request.access != Access::Read, error))
+        refusal = Refusal(error);
+    if (!refusal.Empty())
         return OwnedHandle(); // the file is closed on the way out
     return file;
 }
 
-std::string RefusalText(const SystemError &error)
+Phrase Refusal(const SystemError &error)
 {
     if (error.Is(ErrorKind::InUse))
-        return "The file is in use by another program";
+        return SMITH_PHRASE("Messages", "The file is in use by another program");
     if (error.Is(ErrorKind::IsFolder))
-        return NotRegularFileText(FileKind::Folder);
-    return error.Text();
+        return NotRegularFile(FileKind::Folder);
+    return error.Said();
 }
 
-std::string NotRegularFileText(FileKind kind)
+Phrase NotRegularFile(FileKind kind)
 {
-    static constexpr const char *names[] = {
-        "", "a folder", "a named pipe", "a socket", "a character device", "a block device", "a special file"};
-    if (kind == FileKind::Regular)
+    switch (kind) {
+    case FileKind::Regular:
         return {};
-    return std::string("It is ") + EntryFor<FileKind::Other>(names, kind) + ", not a regular file";
+    case FileKind::Folder:
+        return SMITH_PHRASE("Messages", "It is a folder, not a regular file");
+    case FileKind::NamedPipe:
+        return SMITH_PHRASE("Messages", "It is a named pipe, not a regular file");
+    case FileKind::Socket:
+        return SMITH_PHRASE("Messages", "It is a socket, not a regular file");
+    case FileKind::CharacterDevice:
+        return SMITH_PHRASE("Messages", "It is a character device, not a regular file");
+    case FileKind::BlockDevice:
+        return SMITH_PHRASE("Messages", "It is a block device, not a regular file");
+    case FileKind::Other:
+        break;
+    }
+    return SMITH_PHRASE("Messages", "It is a special file, not a regular file");
 }
 
 } // namespace platform

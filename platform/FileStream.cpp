@@ -150,9 +150,9 @@ bool THandleStream::Truncate(std::int64_t size)
     return retried(FLastError, [&](SystemError &error) { return systemIo().resize(FHandle, size, error); });
 }
 
-std::string THandleStream::FailureText() const
+Phrase THandleStream::Failure() const
 {
-    return FLastError.Code != 0 ? FLastError.Text() : "The transfer ended early";
+    return FLastError.Code != 0 ? FLastError.Said() : SMITH_PHRASE("Messages", "The transfer ended early");
 }
 
 bool THandleStream::FlushToDisk()
@@ -175,7 +175,7 @@ OpenRequest requestFor(std::uint16_t mode)
     return {access[mode & 0x0003], Creation::OpenExisting, sharing};
 }
 
-[[noreturn]] void raiseOpenFailure(std::uint16_t mode, const std::string &fullPath, const std::string &reason)
+[[noreturn]] void raiseOpenFailure(std::uint16_t mode, const std::string &fullPath, const Phrase &reason)
 {
     if (mode == fmCreate)
         throw EFCreateError(fullPath, reason);
@@ -189,13 +189,13 @@ TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
 {
     FileInfo info;
     SystemError error;
-    std::string refusal;
+    Phrase refusal;
     OwnedHandle file = OpenRegularFile(FileName, requestFor(Mode), info, error, refusal);
     if (!file.isOpen())
         raiseOpenFailure(Mode, FFullPath, refusal);
     // A created file is emptied only once the lock is held, so a file in use stays whole.
     if (Mode == fmCreate && !systemIo().resize(file.handle(), 0, error))
-        raiseOpenFailure(Mode, FFullPath, error.Text());
+        raiseOpenFailure(Mode, FFullPath, error.Said());
     FHandle = file.release();
 }
 

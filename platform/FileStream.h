@@ -79,7 +79,7 @@ public:
     const SystemError &LastError() const { return FLastError; }
     // Why the last transfer moved less than asked: the system's text, or, when the system
     // refused nothing, that the transfer ended early.
-    std::string FailureText() const;
+    Phrase Failure() const;
 
 protected:
     FileHandle FHandle;

@@ -24,7 +24,7 @@ Target lockExisting(const std::string &fullPath)
     const OpenRequest request{Access::Read, Creation::OpenExisting, Sharing::NobodyButOurRename};
     FileInfo info;
     SystemError error;
-    std::string refusal;
+    Phrase refusal;
     OwnedHandle handle = OpenRegularFile(fullPath, request, info, error, refusal);
     if (!handle.isOpen() && error.Is(ErrorKind::NotFound))
         return {};
@@ -48,18 +48,18 @@ FileHandle createBeside(const std::string &fullPath, const Target &target, std::
     SystemError error;
     const FileHandle handle = CreateBeside(fullPath, tempPath, error);
     if (handle == NoHandle)
-        throw EFCreateError(fullPath, error.Text());
+        throw EFCreateError(fullPath, error.Said());
     if (target.handle != NoHandle && !systemIo().setPermissions(handle, target.permissions, error)) {
         SystemError ignored;
         systemIo().close(handle, ignored);
         systemIo().remove(tempPath, ignored);
-        throw EWriteError(fullPath, error.Text() + ". The file was left as it was.");
+        throw EWriteError(fullPath, LeftAsItWas(error.Said()));
     }
     return handle;
 }
 
 // Writes every byte and flushes; why it failed, or nothing.
-std::string writeAllAndFlush(FileHandle handle, const void *data, std::size_t size)
+Phrase writeAllAndFlush(FileHandle handle, const void *data, std::size_t size)
 {
     THandleStream stream(handle);
     const auto *bytes = static_cast<const char *>(data);
@@ -68,10 +68,10 @@ std::string writeAllAndFlush(FileHandle handle, const void *data, std::size_t si
         const auto chunk = static_cast<std::int32_t>(std::min<std::size_t>(size - done, 1 << 30));
         const std::int32_t written = stream.Write(bytes + done, chunk);
         if (written != chunk)
-            return stream.FailureText();
+            return stream.Failure();
         done += static_cast<std::size_t>(written);
     }
-    return stream.FlushToDisk() ? std::string() : stream.FailureText();
+    return stream.FlushToDisk() ? Phrase() : stream.Failure();
 }
 
 } // namespace
@@ -83,18 +83,19 @@ void ReplaceFileContents(const std::string &path, const void *data, std::size_t 
     OwnedHandle lock(target.handle);
     removeLeftovers(fullPath);
     std::string tempPath;
-    std::string failure;
+    Phrase failure;
     {
         const OwnedHandle temp(createBeside(fullPath, target, tempPath));
         failure = writeAllAndFlush(temp.handle(), data, size);
     }
     SystemError error;
-    if (failure.empty() && !systemIo().rename(tempPath, fullPath, lock.held(), error))
-        failure = error.Text();
-    if (!failure.empty()) {
+    if (failure.Empty() && !systemIo().rename(tempPath, fullPath, lock.held(), error))
+        failure = error.Said();
+    if (!failure.Empty()) {
         systemIo().remove(tempPath, error);
-        const char *outcome = target.handle != NoHandle ? ". The file was left as it was." : ". No file was made.";
-        throw EWriteError(fullPath, failure + outcome);
+        throw EWriteError(fullPath, target.handle != NoHandle
+                                        ? LeftAsItWas(failure)
+                                        : SMITH_PHRASE("Messages", "%1. No file was made.").Arg(failure));
     }
 }
 

@@ -62,7 +62,7 @@ int TStringList::AddObject(const std::string &S, void *Object)
         if (Duplicates == TDuplicates::dupIgnore)
             return Index;
         if (Duplicates == TDuplicates::dupError)
-            throw EStringListError("String list does not allow duplicates");
+            throw EStringListError(SMITH_PHRASE("Messages", "String list does not allow duplicates"));
     }
     InsertItem(Index, S, Object);
     return Index;

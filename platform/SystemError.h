@@ -1,6 +1,8 @@
 #pragma once
 // What the system said when it refused a call: its own code (errno on POSIX, the last
 // error on Windows), the kind of refusal the programs act on, and the system's text.
+#include "platform/Phrase.h"
+
 #include <string>
 
 namespace platform {
@@ -30,6 +32,8 @@ struct SystemError {
     bool Is(ErrorKind kind) const { return Kind == kind; }
     // The system's text for the code.
     std::string Text() const;
+    // The same as a phrase: the catalogue has translations of the texts met most.
+    Phrase Said() const { return Phrase(MessagesContext, Text()); }
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "session/Application.h"
 
 #include "gamedata/GameFolder.h"
-#include "gui/Translation.h"
+#include "catalogue/Language.h"
 
 namespace session {
 
@@ -54,13 +54,13 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
         rememberGameFolder(choice.start->folder);
     if (parser.isSet(languageOption)) {
         const QString code = parser.value(languageOption);
-        if (!gui::isLanguage(code) || code.isEmpty()) {
+        if (!catalogue::isLanguage(code) || code.isEmpty()) {
             std::fprintf(stderr, "%s: Unknown language: %s (en or ru)\n",
                          qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(code));
             status = UsageError;
             return std::nullopt;
         }
-        gui::rememberLanguage(code);
+        catalogue::rememberLanguage(code);
         language = code;
     }
     return choice.start;

@@ -2,7 +2,7 @@
 // The start of both programs: the command line, the application, its one window, the
 // message loop.
 #include "gui/FileListBox.h"
-#include "gui/Translation.h"
+#include "catalogue/Language.h"
 #include "gui/WindowSetup.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
@@ -43,7 +43,7 @@ int runApplication(int argc, char *argv[], const QString &name, const QString &s
     if (!start)
         return status;
     QApplication application(argc, argv);
-    gui::setLanguage(!language.isEmpty() ? language : gui::rememberedLanguage().value_or(QString()));
+    catalogue::setLanguage(!language.isEmpty() ? language : catalogue::rememberedLanguage().value_or(QString()));
     Window Form1(start->folder);
     Form1.show();
     gui::centreOnScreen(Form1);

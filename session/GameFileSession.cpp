@@ -28,7 +28,7 @@ bool GameFileSession::open(const std::string &entry)
     std::unique_ptr<gamedata::GameFile> opened = gamedata::OpenGameFile(m_folder + entry);
     if (!opened)
         return true;
-    if (!opened->OpeningNotice().empty())
+    if (!opened->OpeningNotice().Empty())
         m_player.tell(opened->OpeningNotice());
     // A file that cannot be read whole closes with `opened` and is never written.
     m_view.showFile(*opened);
@@ -119,9 +119,11 @@ void GameFileSession::reload()
 }
 
 
-std::string GameFileSession::Copy::Label() const
+platform::Phrase GameFileSession::Copy::Label() const
 {
-    return number.empty() ? platform::FileNameOf(path) : "No. " + number + ", " + madeUtc + " UTC";
+    if (number.empty())
+        return platform::Phrase::Given(platform::FileNameOf(path));
+    return SMITH_PHRASE("Messages", "No. %1, %2 UTC").Arg(number).Arg(madeUtc);
 }
 
 std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata::NameCodec &names) const
@@ -135,7 +137,7 @@ std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata:
         nameCopy(copy);
         const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(path);
         if (!bytes) {
-            copy.refusal = "it cannot be read";
+            copy.refusal = SMITH_PHRASE("Messages", "it cannot be read");
         } else {
             const gamedata::GameContent content = gamedata::ReadGameContent(gamedata::GameFileKind(m_file->FullPath()), *bytes);
             copy.refusal = gamedata::RefusalToRestore(content, file);
@@ -153,7 +155,7 @@ void GameFileSession::restore(const std::string &copyPath)
         return;
     const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(copyPath);
     if (!bytes)
-        throw platform::EFOpenError(copyPath, "It cannot be read whole");
+        throw platform::EFOpenError(copyPath, SMITH_PHRASE("Messages", "It cannot be read whole"));
     if (m_file->ChangedSinceRead())
         throw gamedata::EFileChanged(m_file->FullPath());
     const platform::BackupCopy before = m_file->CopyIntoBackups();
@@ -182,16 +184,17 @@ void GameFileSession::close()
 bool GameFileSession::writeAskingAboutSafetyNet(const FileView::Write &write)
 {
     platform::SafetyNet net = platform::SafetyNet::CopyAndJournal;
-    std::string question;
+    platform::Phrase question;
     try {
         write(net);
         return true;
     } catch (const platform::EBackupFailed &failure) {
         net = platform::SafetyNet::JournalOnly;
-        question = failure.Message() + ". Save without one?";
+        question = SMITH_PHRASE("Messages", "%1. Save without one?").Arg(failure.Said());
     } catch (const platform::ENoSafetyNet &failure) {
         net = platform::SafetyNet::Nothing;
-        question = failure.Message() + ". Save without them? A crash during this save could leave the file damaged.";
+        question = SMITH_PHRASE("Messages", "%1. Save without them? A crash during this save could leave the file damaged.")
+                       .Arg(failure.Said());
     }
     if (!m_player.agreesToSaveWithout(question))
         return false;

@@ -29,9 +29,9 @@ public:
     // "Save changes to "<entry>"?"
     virtual LeaveAnswer askToLeave(const std::string &entry) = 0;
     // `question` says what cannot be made and asks whether to save without it; true: save.
-    virtual bool agreesToSaveWithout(const std::string &question) = 0;
+    virtual bool agreesToSaveWithout(const platform::Phrase &question) = 0;
     // Something the player must know that is no failure (what opening found beside the file).
-    virtual void tell(const std::string &notice) = 0;
+    virtual void tell(const platform::Phrase &notice) = 0;
     // Why the save the player chose while leaving a file failed; the file stays open.
     virtual void report(std::exception_ptr failure) = 0;
 };
@@ -93,10 +93,10 @@ public:
         std::string path;
         std::string number;           // as its name gives it: "12"; empty for a name of another form
         std::string madeUtc;          // when it was made: "2026-12-15 10:30:12" (UTC)
-        std::string refusal;          // why it cannot be restored, in English; empty when it can
+        platform::Phrase refusal;     // why it cannot be restored; empty when it can
         gamedata::ContentChanges changes; // what a restore would change
         // Its number and time, "No. 12, 2026-12-15 10:30:12 UTC" (its file name when it has none).
-        std::string Label() const;
+        platform::Phrase Label() const;
     };
     // The open file's copies, newest first (none while no file is open).
     std::vector<Copy> backupCopies(const gamedata::NameCodec &names) const;

@@ -1,6 +1,7 @@
 #include "session/RestoreDialog.h"
 
-#include "gui/Translation.h"
+#include "catalogue/Language.h"
+#include "catalogue/Localized.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,23 +39,15 @@ class RestoreDialog {
     QT_TRANSLATE_NOOP("Fields", "AP"),
 };
 
-// Why a copy cannot be restored, as the session says it.
-[[maybe_unused]] constexpr const char *Refusals[] = {
-    QT_TRANSLATE_NOOP("session::RestoreDialog", "it cannot be read"),
-    QT_TRANSLATE_NOOP("session::RestoreDialog", "another kind of file"),
-    QT_TRANSLATE_NOOP("session::RestoreDialog", "it is empty"),
-    QT_TRANSLATE_NOOP("session::RestoreDialog", "its records lie elsewhere (another layout)"),
-};
-
 // "No. 12, 15.12.2026 11:30:12" in the player's time zone and language.
 QString labelOf(const GameFileSession::Copy &copy)
 {
     if (copy.number.empty())
-        return QString::fromStdString(copy.Label());
+        return catalogue::localized(copy.Label());
     QDateTime made = QDateTime::fromString(QString::fromStdString(copy.madeUtc), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     made.setTimeZone(QTimeZone::utc());
     return RestoreDialog::tr("No. %1, %2")
-        .arg(QString::fromStdString(copy.number), gui::currentLocale().toString(made.toLocalTime(), QLocale::ShortFormat));
+        .arg(QString::fromStdString(copy.number), catalogue::currentLocale().toString(made.toLocalTime(), QLocale::ShortFormat));
 }
 
 // "Slot 2, ВСЕВОЛОД: name, CR, LP, portrait", one line per character, then "other bytes".
@@ -96,7 +89,7 @@ QListWidget *copyList(const std::vector<GameFileSession::Copy> &copies, const Fi
     list->setSpacing(2);
     for (const GameFileSession::Copy &copy : copies) {
         auto *item = new QListWidgetItem(copyText(copy, caption), list);
-        if (!copy.refusal.empty())
+        if (!copy.refusal.Empty())
             item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
     }
     return list;
@@ -112,8 +105,8 @@ QString fieldCaption(const std::string &code)
 QString copyText(const GameFileSession::Copy &copy, const FieldCaption &caption)
 {
     const QString text = labelOf(copy) + QLatin1Char('\n');
-    if (!copy.refusal.empty())
-        return text + RestoreDialog::tr("Cannot be restored: %1").arg(RestoreDialog::tr(copy.refusal.c_str()));
+    if (!copy.refusal.Empty())
+        return text + RestoreDialog::tr("Cannot be restored: %1").arg(catalogue::localized(copy.refusal));
     const QStringList lines = changeLines(copy.changes, caption);
     return text + (lines.isEmpty() ? RestoreDialog::tr("The same as the file.") : lines.join(QLatin1Char('\n')));
 }

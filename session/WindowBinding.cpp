@@ -4,7 +4,8 @@
 #include "gui/FileListBox.h"
 #include "gui/HelpWindow.h"
 #include "gui/Question.h"
-#include "gui/Translation.h"
+#include "catalogue/Language.h"
+#include "catalogue/Localized.h"
 #include "platform/Paths.h"
 #include "session/DiskWatcher.h"
 #include "session/EditHistory.h"
@@ -118,7 +119,7 @@ bool WindowBinding::save()
 QString WindowBinding::savedNote(const GameFileSession::SaveDone &saved)
 {
     const QString name = QString::fromStdString(platform::FileNameOf(saved.entry));
-    const QString time = gui::currentLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    const QString time = catalogue::currentLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
     if (saved.copyNumber.empty())
         return tr("Saved %1 at %2").arg(name, time);
     return tr("Saved %1 at %2; copy No. %3 in backups").arg(name, time, QString::fromStdString(saved.copyNumber));
@@ -137,7 +138,7 @@ void WindowBinding::restoreChosen()
     const std::vector<GameFileSession::Copy> copies = m_session.backupCopies(gamedata::NameCodec::LoadFromResources());
     const QString name = QString::fromStdString(platform::FileNameOf(*m_session.openEntry()));
     const std::optional<std::size_t> chosen = chooseCopy(name, copies, m_fieldCaption, &m_window);
-    if (!chosen || !copies.at(*chosen).refusal.empty())
+    if (!chosen || !copies.at(*chosen).refusal.Empty())
         return;
     if (m_session.hasChanges() &&
         !gui::ask(gui::Choice<bool>{tr("Restore the copy? Your unsaved edits to \"%1\" will be lost.").arg(name),
@@ -236,18 +237,18 @@ LeaveAnswer WindowBinding::askToLeave(const std::string &entry)
                     &m_window);
 }
 
-bool WindowBinding::agreesToSaveWithout(const std::string &question)
+bool WindowBinding::agreesToSaveWithout(const platform::Phrase &question)
 {
-    return gui::ask(gui::Choice<bool>{gui::localizedMessage(QString::fromStdString(question)),
+    return gui::ask(gui::Choice<bool>{catalogue::localized(question),
                                       {{true, tr("Save")}, {false, tr("Cancel")}},
                                       false,
                                       false},
                     &m_window);
 }
 
-void WindowBinding::tell(const std::string &notice)
+void WindowBinding::tell(const platform::Phrase &notice)
 {
-    gui::showNotice(QString::fromStdString(notice));
+    gui::showNotice(notice);
 }
 
 void WindowBinding::report(std::exception_ptr failure)

@@ -71,8 +71,8 @@ protected:
 
 private:
     LeaveAnswer askToLeave(const std::string &entry) override;
-    bool agreesToSaveWithout(const std::string &question) override;
-    void tell(const std::string &notice) override;
+    bool agreesToSaveWithout(const platform::Phrase &question) override;
+    void tell(const platform::Phrase &notice) override;
     void report(std::exception_ptr failure) override;
     bool stayed();
     // The title for the open file and its unsaved edits, and the file watched.

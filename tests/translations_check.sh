@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The translation files are whole and up to date: lupdate run over the sources changes
-# nothing in them (every text the programs show is in the catalogue, none left behind), and
-# no entry is unfinished in either language.
+# nothing in them (every text the programs show is in the catalogue, none left behind), no
+# entry is unfinished in either language, and no phrase is made of a pattern that is not
+# written out whole where it is said (a pattern pieced together at run time has no entry).
 set -euo pipefail
 source_dir=$1
-lupdate=$2
+export LUPDATE=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$source_dir"/translations/*.ts "$work/"
 cd "$source_dir"
-"$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h gui session charsmith namesmith \
-  -ts "$work/smith_en.ts" "$work/smith_ru.ts"
+bash scripts/translations "$work/smith_en.ts" "$work/smith_ru.ts"
 status=0
 for ts in smith_en.ts smith_ru.ts; do
   if ! diff -u "translations/$ts" "$work/$ts"; then
@@ -22,4 +22,12 @@ for ts in smith_en.ts smith_ru.ts; do
     status=1
   fi
 done
+# Phrases are made by SMITH_PHRASE with a literal; the one other maker is the system's own
+# text (SystemError::Said), which the catalogue knows by the system's words.
+if grep -rn --include='*.cpp' --include='*.h' -E 'Phrase\((MessagesContext|"Messages")' \
+  platform gamedata picture catalogue gui session charsmith namesmith gamesmith tools |
+  grep -v '^platform/SystemError.h:'; then
+  echo "phrases above are made without SMITH_PHRASE: their patterns have no entry in the catalogue"
+  status=1
+fi
 exit "$status"

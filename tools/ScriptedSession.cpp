@@ -53,8 +53,8 @@ session::FileView::Write ScriptedSession::takeEdits(gamedata::GameFile &file)
     return [&file, edited](platform::SafetyNet net) { file.WriteCharacterSlots(edited, net); };
 }
 
-bool ScriptedSession::agreesToSaveWithout(const std::string &question)
+bool ScriptedSession::agreesToSaveWithout(const platform::Phrase &question)
 {
-    m_question = question;
+    m_question = question.Text();
     return false;
 }

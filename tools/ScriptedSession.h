@@ -32,8 +32,8 @@ public:
 private:
     void showFile(gamedata::GameFile &file) override;
     Write takeEdits(gamedata::GameFile &file) override;
-    bool agreesToSaveWithout(const std::string &question) override;
-    void tell(const std::string &notice) override { m_notice = notice; }
+    bool agreesToSaveWithout(const platform::Phrase &question) override;
+    void tell(const platform::Phrase &notice) override { m_notice = notice.Text(); }
 
     Window m_window;
     std::string m_entry;

@@ -12,7 +12,7 @@
 #include "charsmith/Unit1.h"
 #include "gui/FileDialog.h"
 #include "gui/FileListBox.h"
-#include "gui/Translation.h"
+#include "catalogue/Language.h"
 #include "namesmith/Unit1.h"
 
 #include <QApplication>
@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
     QStringList arguments = QApplication::arguments();
     const qsizetype languageAt = arguments.indexOf(QStringLiteral("--language"));
     if (languageAt > 0 && languageAt + 1 < arguments.size()) {
-        gui::setLanguage(arguments[languageAt + 1]);
+        catalogue::setLanguage(arguments[languageAt + 1]);
         arguments.remove(languageAt, 2);
     }
     if (arguments.size() < 3 || arguments.size() > 4) {

@@ -71,26 +71,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>Cannot open file</source>
-        <translation>Cannot open file</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Cannot create file</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>Cannot read file</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>Cannot write file</translation>
-    </message>
-    <message>
-        <source>Cannot create folder</source>
-        <translation>Cannot create folder</translation>
-    </message>
-    <message>
         <source>The file is in use by another program</source>
         <translation>The file is in use by another program</translation>
     </message>
@@ -99,132 +79,8 @@
         <translation>The file is open in this program as the game file being edited</translation>
     </message>
     <message>
-        <source>It is a folder</source>
-        <translation>It is a folder</translation>
-    </message>
-    <message>
-        <source>It is a named pipe</source>
-        <translation>It is a named pipe</translation>
-    </message>
-    <message>
-        <source>It is a socket</source>
-        <translation>It is a socket</translation>
-    </message>
-    <message>
-        <source>It is a character device</source>
-        <translation>It is a character device</translation>
-    </message>
-    <message>
-        <source>It is a block device</source>
-        <translation>It is a block device</translation>
-    </message>
-    <message>
-        <source>It is a special file</source>
-        <translation>It is a special file</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
         <source>The transfer ended early</source>
         <translation>The transfer ended early</translation>
-    </message>
-    <message>
-        <source>The file was left as it was</source>
-        <translation>The file was left as it was</translation>
-    </message>
-    <message>
-        <source>No file was made</source>
-        <translation>No file was made</translation>
-    </message>
-    <message>
-        <source>No file was written</source>
-        <translation>No file was written</translation>
-    </message>
-    <message>
-        <source>Nothing was written</source>
-        <translation>Nothing was written</translation>
-    </message>
-    <message>
-        <source>nothing was written</source>
-        <translation>nothing was written</translation>
-    </message>
-    <message>
-        <source>The file could not be put back as it was</source>
-        <translation>The file could not be put back as it was</translation>
-    </message>
-    <message>
-        <source>pick it again to put it back and see what it holds</source>
-        <translation>pick it again to put it back and see what it holds</translation>
-    </message>
-    <message>
-        <source>The file was saved</source>
-        <translation>The file was saved</translation>
-    </message>
-    <message>
-        <source>but its save journal</source>
-        <translation>but its save journal</translation>
-    </message>
-    <message>
-        <source>could not be deleted</source>
-        <translation>could not be deleted</translation>
-    </message>
-    <message>
-        <source>Its save journal could not be written</source>
-        <translation>Its save journal could not be written</translation>
-    </message>
-    <message>
-        <source>Its save journal could not be compared with it</source>
-        <translation>Its save journal could not be compared with it</translation>
-    </message>
-    <message>
-        <source>Its last save did not finish</source>
-        <translation>Its last save did not finish</translation>
-    </message>
-    <message>
-        <source>and it could not be put back as it was</source>
-        <translation>and it could not be put back as it was</translation>
-    </message>
-    <message>
-        <source>its save journal is kept</source>
-        <translation>its save journal is kept</translation>
-    </message>
-    <message>
-        <source>The file</source>
-        <translation>The file</translation>
-    </message>
-    <message>
-        <source>was changed by another program after it was opened</source>
-        <translation>was changed by another program after it was opened</translation>
-    </message>
-    <message>
-        <source>Pick the file again to load it</source>
-        <translation>Pick the file again to load it</translation>
-    </message>
-    <message>
-        <source>The last save of</source>
-        <translation>The last save of</translation>
-    </message>
-    <message>
-        <source>did not finish</source>
-        <translation>did not finish</translation>
-    </message>
-    <message>
-        <source>the file was put back as it was before that save</source>
-        <translation>the file was put back as it was before that save</translation>
-    </message>
-    <message>
-        <source>A rollback journal of</source>
-        <translation>A rollback journal of</translation>
-    </message>
-    <message>
-        <source>was left alone</source>
-        <translation>was left alone</translation>
-    </message>
-    <message>
-        <source>it could not be read</source>
-        <translation>it could not be read</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -247,92 +103,12 @@
         <translation>other users may write it</translation>
     </message>
     <message>
-        <source>The file was opened as it is</source>
-        <translation>The file was opened as it is</translation>
-    </message>
-    <message>
-        <source>was written by another version of these programs</source>
-        <translation>was written by another version of these programs</translation>
-    </message>
-    <message>
-        <source>does not fit the layout of the file</source>
-        <translation>does not fit the layout of the file</translation>
-    </message>
-    <message>
-        <source>does not match the file</source>
-        <translation>does not match the file</translation>
-    </message>
-    <message>
-        <source>it changed since that save</source>
-        <translation>it changed since that save</translation>
-    </message>
-    <message>
-        <source>the file was left as it is and the journal kept as</source>
-        <translation>the file was left as it is and the journal kept as</translation>
-    </message>
-    <message>
-        <source>the file was left as it is</source>
-        <translation>the file was left as it is</translation>
-    </message>
-    <message>
-        <source>and the journal</source>
-        <translation>and the journal</translation>
-    </message>
-    <message>
-        <source>could not be set aside</source>
-        <translation>could not be set aside</translation>
-    </message>
-    <message>
-        <source>The name</source>
-        <translation>The name</translation>
-    </message>
-    <message>
-        <source>takes %1 bytes in the game&apos;s encoding</source>
-        <translation>takes %1 bytes in the game&apos;s encoding</translation>
-    </message>
-    <message>
-        <source>at most %1 fit</source>
-        <translation>at most %1 fit</translation>
-    </message>
-    <message>
-        <source>No backup copy could be made</source>
-        <translation>No backup copy could be made</translation>
-    </message>
-    <message>
-        <source>No backup copy and no rollback journal can be made</source>
-        <translation>No backup copy and no rollback journal can be made</translation>
-    </message>
-    <message>
-        <source>Save without one</source>
-        <translation>Save without one</translation>
-    </message>
-    <message>
-        <source>Save without them</source>
-        <translation>Save without them</translation>
-    </message>
-    <message>
-        <source>A crash during this save could leave the file damaged</source>
-        <translation>A crash during this save could leave the file damaged</translation>
-    </message>
-    <message>
         <source>Bitmap image is not valid</source>
         <translation>Bitmap image is not valid</translation>
     </message>
     <message>
-        <source>The portrait must be %1 by %2 pixels</source>
-        <translation>The portrait must be %1 by %2 pixels</translation>
-    </message>
-    <message>
-        <source>is %1 by %2</source>
-        <translation>is %1 by %2</translation>
-    </message>
-    <message>
         <source>Only BMP pictures can be imported</source>
         <translation>Only BMP pictures can be imported</translation>
-    </message>
-    <message>
-        <source>The picture could not be encoded as BMP</source>
-        <translation>The picture could not be encoded as BMP</translation>
     </message>
     <message>
         <source>No space left on device</source>
@@ -383,32 +159,8 @@
         <translation>Operation not permitted</translation>
     </message>
     <message>
-        <source>Cannot read folder</source>
-        <translation>Cannot read folder</translation>
-    </message>
-    <message>
-        <source>Slot %1</source>
-        <translation>Slot %1</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>name</translation>
-    </message>
-    <message>
-        <source>portrait</source>
-        <translation>portrait</translation>
-    </message>
-    <message>
         <source>other bytes</source>
         <translation>other bytes</translation>
-    </message>
-    <message>
-        <source>absent in the copy</source>
-        <translation>absent in the copy</translation>
-    </message>
-    <message>
-        <source>present in the copy</source>
-        <translation>present in the copy</translation>
     </message>
     <message>
         <source>another kind of file</source>
@@ -419,24 +171,472 @@
         <translation>it is empty</translation>
     </message>
     <message>
-        <source>its records lie elsewhere</source>
-        <translation>its records lie elsewhere</translation>
-    </message>
-    <message>
-        <source>another layout</source>
-        <translation>another layout</translation>
-    </message>
-    <message>
         <source>It cannot be read whole</source>
         <translation>It cannot be read whole</translation>
     </message>
     <message>
-        <source>holds no whole character record</source>
-        <translation>holds no whole character record</translation>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>Cannot create folder &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
+        <source>Cannot read folder &quot;%1&quot;</source>
+        <translation>Cannot read folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the names &quot;%1&quot; to &quot;%2&quot; are all taken</source>
+        <translation>the names &quot;%1&quot; to &quot;%2&quot; are all taken</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Cannot read file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>%1. The file was left as it was.</source>
+        <translation>%1. The file was left as it was.</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Invalid class typecast</source>
+        <translation>Invalid class typecast</translation>
+    </message>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation>Resource %1 not found</translation>
+    </message>
+    <message>
+        <source>No backup copy could be made (%1)</source>
+        <translation>No backup copy could be made (%1)</translation>
+    </message>
+    <message>
+        <source>No backup copy and no rollback journal can be made (%1; %2)</source>
+        <translation>No backup copy and no rollback journal can be made (%1; %2)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a regular file</source>
+        <translation>It is a folder, not a regular file</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file</source>
+        <translation>It is a named pipe, not a regular file</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>It is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>It is a character device, not a regular file</source>
+        <translation>It is a character device, not a regular file</translation>
+    </message>
+    <message>
+        <source>It is a block device, not a regular file</source>
+        <translation>It is a block device, not a regular file</translation>
+    </message>
+    <message>
+        <source>It is a special file, not a regular file</source>
+        <translation>It is a special file, not a regular file</translation>
+    </message>
+    <message>
+        <source>%1. No file was made.</source>
+        <translation>%1. No file was made.</translation>
+    </message>
+    <message>
+        <source>String list does not allow duplicates</source>
+        <translation>String list does not allow duplicates</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no whole character record (%2 bytes)</source>
+        <translation>&quot;%1&quot; holds no whole character record (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>its records lie elsewhere (another layout)</source>
+        <translation>its records lie elsewhere (another layout)</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: absent in the copy</source>
+        <translation>Slot %1, %2: absent in the copy</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: present in the copy</source>
+        <translation>Slot %1, %2: present in the copy</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Slot %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program after it was opened; nothing was written. Pick the file again to load it.</source>
+        <translation>The file &quot;%1&quot; was changed by another program after it was opened; nothing was written. Pick the file again to load it.</translation>
+    </message>
+    <message>
+        <source>The last save of &quot;%1&quot; did not finish; the file was put back as it was before that save.</source>
+        <translation>The last save of &quot;%1&quot; did not finish; the file was put back as it was before that save.</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; was left alone: %2. The file was opened as it is.</source>
+        <translation>A rollback journal of &quot;%1&quot; was left alone: %2. The file was opened as it is.</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>it could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; was written by another version of these programs</source>
+        <translation>A rollback journal of &quot;%1&quot; was written by another version of these programs</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; does not fit the layout of the file</source>
+        <translation>A rollback journal of &quot;%1&quot; does not fit the layout of the file</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; does not match the file (it changed since that save)</source>
+        <translation>A rollback journal of &quot;%1&quot; does not match the file (it changed since that save)</translation>
+    </message>
+    <message>
+        <source>Its save journal could not be compared with it (%1)</source>
+        <translation>Its save journal could not be compared with it (%1)</translation>
+    </message>
+    <message>
+        <source>Its last save did not finish, and it could not be put back as it was (%1); its save journal is kept</source>
+        <translation>Its last save did not finish, and it could not be put back as it was (%1); its save journal is kept</translation>
+    </message>
+    <message>
+        <source>%1; the file was left as it is and the journal kept as &quot;%2&quot;.</source>
+        <translation>%1; the file was left as it is and the journal kept as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1; the file was left as it is, and the journal &quot;%2&quot; could not be set aside (%3).</source>
+        <translation>%1; the file was left as it is, and the journal &quot;%2&quot; could not be set aside (%3).</translation>
+    </message>
+    <message>
+        <source>The file was saved, but its save journal &quot;%1&quot; could not be deleted (%2)</source>
+        <translation>The file was saved, but its save journal &quot;%1&quot; could not be deleted (%2)</translation>
+    </message>
+    <message>
+        <source>%1. The file could not be put back as it was (%2); pick it again to put it back and see what it holds.</source>
+        <translation>%1. The file could not be put back as it was (%2); pick it again to put it back and see what it holds.</translation>
+    </message>
+    <message>
+        <source>Its save journal could not be written (%1)</source>
+        <translation>Its save journal could not be written (%1)</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation>%1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; takes %2 bytes in the game&apos;s encoding; at most %3 fit.</source>
+        <translation>The name &quot;%1&quot; takes %2 bytes in the game&apos;s encoding; at most %3 fit.</translation>
+    </message>
+    <message>
+        <source>The name holds letters the game cannot store: %1.</source>
+        <translation>The name holds letters the game cannot store: %1.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as BMP. No file was written.</source>
+        <translation>The picture could not be encoded as BMP. No file was written.</translation>
+    </message>
+    <message>
+        <source>The portrait must be %1 by %1 pixels; &quot;%2&quot; is %3 by %4.</source>
+        <translation>The portrait must be %1 by %1 pixels; &quot;%2&quot; is %3 by %4.</translation>
+    </message>
+    <message>
+        <source>No. %1, %2 UTC</source>
+        <translation>No. %1, %2 UTC</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>%1. Save without one?</source>
+        <translation>%1. Save without one?</translation>
+    </message>
+    <message>
+        <source>%1. Save without them? A crash during this save could leave the file damaged.</source>
+        <translation>%1. Save without them? A crash during this save could leave the file damaged.</translation>
+    </message>
+    <message>
+        <source>%1: %2 does not fit the field (0 to %3); %4 is saved, as the window saves it</source>
+        <translation>%1: %2 does not fit the field (0 to %3); %4 is saved, as the window saves it</translation>
+    </message>
+    <message>
+        <source>--slot is needed</source>
+        <translation>--slot is needed</translation>
+    </message>
+    <message>
+        <source>--slot takes a number from 1 to %1</source>
+        <translation>--slot takes a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>There is no character in slot %1 of &quot;%2&quot;</source>
+        <translation>There is no character in slot %1 of &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>Saved &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nothing to change in &quot;%1&quot;.</source>
+        <translation>Nothing to change in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--%1 takes two numbers: A,B</source>
+        <translation>--%1 takes two numbers: A,B</translation>
+    </message>
+    <message>
+        <source>--value takes CODE=V, CODE being an attribute&apos;s code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2: %1</source>
+        <translation>--value takes CODE=V, CODE being an attribute&apos;s code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2: %1</translation>
+    </message>
+    <message>
+        <source>--value takes a whole number from 0 to 4294967295: %1</source>
+        <translation>--value takes a whole number from 0 to 4294967295: %1</translation>
+    </message>
+    <message>
+        <source>set needs --name, --value, --lp or --ap</source>
+        <translation>set needs --name, --value, --lp or --ap</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>No such file</translation>
+    </message>
+    <message>
+        <source>It is not a file of a game&apos;s size</source>
+        <translation>It is not a file of a game&apos;s size</translation>
+    </message>
+    <message>
+        <source>slot %1, %2</source>
+        <translation>slot %1, %2</translation>
+    </message>
+    <message>
+        <source>Neither file is a game file (*.CHR or *.GAM)</source>
+        <translation>Neither file is a game file (*.CHR or *.GAM)</translation>
+    </message>
+    <message>
+        <source>A character file and a saved game cannot be compared</source>
+        <translation>A character file and a saved game cannot be compared</translation>
+    </message>
+    <message>
+        <source>portrait takes --export OUT.bmp or --import IN.bmp</source>
+        <translation>portrait takes --export OUT.bmp or --import IN.bmp</translation>
+    </message>
+    <message>
+        <source>--keep-pixel-values goes with --import</source>
+        <translation>--keep-pixel-values goes with --import</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the game file itself</source>
+        <translation>&quot;%1&quot; is the game file itself</translation>
+    </message>
+    <message>
+        <source>Wrote &quot;%1&quot;.</source>
+        <translation>Wrote &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is empty</source>
+        <translation>The picture &quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>--keep-pixel-values needs an 8-bit picture; this one has %1 bits a pixel</source>
+        <translation>--keep-pixel-values needs an 8-bit picture; this one has %1 bits a pixel</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours are not the game&apos;s palette: each pixel takes the nearest of its colours (--keep-pixel-values keeps the pixel values).</source>
+        <translation>The picture&apos;s colours are not the game&apos;s palette: each pixel takes the nearest of its colours (--keep-pixel-values keeps the pixel values).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a backup copy of the file (gamesmith backups lists them)</source>
+        <translation>&quot;%1&quot; is not a backup copy of the file (gamesmith backups lists them)</translation>
+    </message>
+    <message>
+        <source>The copy %1 cannot be restored: %2</source>
+        <translation>The copy %1 cannot be restored: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 into &quot;%2&quot;; what the file held before is its newest backup copy.</source>
+        <translation>Restored %1 into &quot;%2&quot;; what the file held before is its newest backup copy.</translation>
+    </message>
+    <message>
+        <source>A command is needed (gamesmith --help lists them)</source>
+        <translation>A command is needed (gamesmith --help lists them)</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1 (gamesmith --help lists them)</source>
+        <translation>Unknown command: %1 (gamesmith --help lists them)</translation>
+    </message>
+    <message>
+        <source>%1 takes no --%2</source>
+        <translation>%1 takes no --%2</translation>
+    </message>
+    <message>
+        <source>Usage: gamesmith %1 %2</source>
+        <translation>Usage: gamesmith %1 %2</translation>
+    </message>
+    <message>
+        <source>the document</source>
+        <translation>the document</translation>
+    </message>
+    <message>
+        <source>The edits are for a %1, not a %2</source>
+        <translation>The edits are for a %1, not a %2</translation>
+    </message>
+    <message>
+        <source>The edits are for a saved game whose records lie elsewhere (&quot;firstRecordOffset&quot;)</source>
+        <translation>The edits are for a saved game whose records lie elsewhere (&quot;firstRecordOffset&quot;)</translation>
+    </message>
+    <message>
+        <source>The document has no &quot;characters&quot; list</source>
+        <translation>The document has no &quot;characters&quot; list</translation>
+    </message>
+    <message>
+        <source>Slot %1 is given twice</source>
+        <translation>Slot %1 is given twice</translation>
+    </message>
+    <message>
+        <source>Unknown key &quot;%1&quot; in %2</source>
+        <translation>Unknown key &quot;%1&quot; in %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to %2</source>
+        <translation>%1 must be a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>Each entry of &quot;characters&quot; must be an object</source>
+        <translation>Each entry of &quot;characters&quot; must be an object</translation>
+    </message>
+    <message>
+        <source>Each character needs its &quot;slot&quot;, from 1 to %1</source>
+        <translation>Each character needs its &quot;slot&quot;, from 1 to %1</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>slot %1</translation>
+    </message>
+    <message>
+        <source>There is no character in slot %1 of the file</source>
+        <translation>There is no character in slot %1 of the file</translation>
+    </message>
+    <message>
+        <source>The list name of %1 is not the file&apos;s (it is not edited): the edits are for another file</source>
+        <translation>The list name of %1 is not the file&apos;s (it is not edited): the edits are for another file</translation>
+    </message>
+    <message>
+        <source>The name of %1 must be a text</source>
+        <translation>The name of %1 must be a text</translation>
+    </message>
+    <message>
+        <source>The attributes of %1 must be an object of codes</source>
+        <translation>The attributes of %1 must be an object of codes</translation>
+    </message>
+    <message>
+        <source>the attributes of %1</source>
+        <translation>the attributes of %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 must be a list of two numbers</source>
+        <translation>%1 of %2 must be a list of two numbers</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>The portrait of %1 must be a list of 1024 palette indices</source>
+        <translation>The portrait of %1 must be a list of 1024 palette indices</translation>
+    </message>
+    <message>
+        <source>Each palette index of the portrait of %1</source>
+        <translation>Each palette index of the portrait of %1</translation>
+    </message>
+    <message>
+        <source>The edits are no JSON document: %1 at byte %2</source>
+        <translation>The edits are no JSON document: %1 at byte %2</translation>
+    </message>
+    <message>
+        <source>The edits must be a JSON object</source>
+        <translation>The edits must be a JSON object</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2 (list name %3)</source>
+        <translation>Slot %1: %2 (list name %3)</translation>
+    </message>
+    <message>
+        <source>character file</source>
+        <translation>character file</translation>
+    </message>
+    <message>
+        <source>saved game, first record at byte %1</source>
+        <translation>saved game, first record at byte %1</translation>
+    </message>
+    <message>
+        <source>saved game, too short to say where its records lie</source>
+        <translation>saved game, too short to say where its records lie</translation>
+    </message>
+    <message>
+        <source>%1: %2, 1 character</source>
+        <translation>%1: %2, 1 character</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 characters</source>
+        <translation>%1: %2, %3 characters</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>No differences.</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: only in %3</source>
+        <translation>Slot %1, %2: only in %3</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2:</source>
+        <translation>Slot %1, %2:</translation>
+    </message>
+    <message>
+        <source>Other bytes differ.</source>
+        <translation>Other bytes differ.</translation>
+    </message>
+    <message>
+        <source>No backup copies.</source>
+        <translation>No backup copies.</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>cannot be restored: %1</translation>
+    </message>
+    <message>
+        <source>the same as the file</source>
+        <translation>the same as the file</translation>
+    </message>
+    <message>
+        <source>Not a game file (*.CHR or *.GAM): %1</source>
+        <translation>Not a game file (*.CHR or *.GAM): %1</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved; --no-backup saves without it.</source>
+        <translation>%1 Nothing was saved; --no-backup saves without it.</translation>
+    </message>
+    <message>
+        <source>%1 Saving without it (--no-backup).</source>
+        <translation>%1 Saving without it (--no-backup).</translation>
     </message>
 </context>
 <context>
@@ -688,22 +888,6 @@
 </context>
 <context>
     <name>session::RestoreDialog</name>
-    <message>
-        <source>it cannot be read</source>
-        <translation>it cannot be read</translation>
-    </message>
-    <message>
-        <source>another kind of file</source>
-        <translation>another kind of file</translation>
-    </message>
-    <message>
-        <source>it is empty</source>
-        <translation>it is empty</translation>
-    </message>
-    <message>
-        <source>its records lie elsewhere (another layout)</source>
-        <translation>its records lie elsewhere (another layout)</translation>
-    </message>
     <message>
         <source>No. %1, %2</source>
         <translation>No. %1, %2</translation>

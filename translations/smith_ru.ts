@@ -71,26 +71,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>Cannot open file</source>
-        <translation>Не удаётся открыть файл</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Не удаётся создать файл</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>Не удаётся прочитать файл</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>Не удаётся записать файл</translation>
-    </message>
-    <message>
-        <source>Cannot create folder</source>
-        <translation>Не удаётся создать папку</translation>
-    </message>
-    <message>
         <source>The file is in use by another program</source>
         <translation>Файл занят другой программой</translation>
     </message>
@@ -99,132 +79,8 @@
         <translation>Этот файл открыт в программе как редактируемый файл игры</translation>
     </message>
     <message>
-        <source>It is a folder</source>
-        <translation>Это папка</translation>
-    </message>
-    <message>
-        <source>It is a named pipe</source>
-        <translation>Это именованный канал</translation>
-    </message>
-    <message>
-        <source>It is a socket</source>
-        <translation>Это сокет</translation>
-    </message>
-    <message>
-        <source>It is a character device</source>
-        <translation>Это символьное устройство</translation>
-    </message>
-    <message>
-        <source>It is a block device</source>
-        <translation>Это блочное устройство</translation>
-    </message>
-    <message>
-        <source>It is a special file</source>
-        <translation>Это особый файл</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>а не обычный файл</translation>
-    </message>
-    <message>
         <source>The transfer ended early</source>
         <translation>Передача данных оборвалась</translation>
-    </message>
-    <message>
-        <source>The file was left as it was</source>
-        <translation>Файл оставлен без изменений</translation>
-    </message>
-    <message>
-        <source>No file was made</source>
-        <translation>Файл не создан</translation>
-    </message>
-    <message>
-        <source>No file was written</source>
-        <translation>Файл не записан</translation>
-    </message>
-    <message>
-        <source>Nothing was written</source>
-        <translation>Ничего не записано</translation>
-    </message>
-    <message>
-        <source>nothing was written</source>
-        <translation>ничего не записано</translation>
-    </message>
-    <message>
-        <source>The file could not be put back as it was</source>
-        <translation>Не удалось вернуть файл в прежнее состояние</translation>
-    </message>
-    <message>
-        <source>pick it again to put it back and see what it holds</source>
-        <translation>выберите его снова, чтобы восстановить его и увидеть содержимое</translation>
-    </message>
-    <message>
-        <source>The file was saved</source>
-        <translation>Файл сохранён</translation>
-    </message>
-    <message>
-        <source>but its save journal</source>
-        <translation>но его журнал сохранения</translation>
-    </message>
-    <message>
-        <source>could not be deleted</source>
-        <translation>не удалось удалить</translation>
-    </message>
-    <message>
-        <source>Its save journal could not be written</source>
-        <translation>Не удалось записать его журнал сохранения</translation>
-    </message>
-    <message>
-        <source>Its save journal could not be compared with it</source>
-        <translation>Не удалось сверить с ним его журнал сохранения</translation>
-    </message>
-    <message>
-        <source>Its last save did not finish</source>
-        <translation>Его последнее сохранение не завершилось</translation>
-    </message>
-    <message>
-        <source>and it could not be put back as it was</source>
-        <translation>и его не удалось вернуть в прежнее состояние</translation>
-    </message>
-    <message>
-        <source>its save journal is kept</source>
-        <translation>его журнал сохранения оставлен</translation>
-    </message>
-    <message>
-        <source>The file</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>was changed by another program after it was opened</source>
-        <translation>изменён другой программой после открытия</translation>
-    </message>
-    <message>
-        <source>Pick the file again to load it</source>
-        <translation>Выберите файл снова, чтобы загрузить его</translation>
-    </message>
-    <message>
-        <source>The last save of</source>
-        <translation>Последнее сохранение файла</translation>
-    </message>
-    <message>
-        <source>did not finish</source>
-        <translation>не завершилось</translation>
-    </message>
-    <message>
-        <source>the file was put back as it was before that save</source>
-        <translation>файл возвращён в состояние до этого сохранения</translation>
-    </message>
-    <message>
-        <source>A rollback journal of</source>
-        <translation>Журнал отката файла</translation>
-    </message>
-    <message>
-        <source>was left alone</source>
-        <translation>не тронут</translation>
-    </message>
-    <message>
-        <source>it could not be read</source>
-        <translation>его не удалось прочитать</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -247,92 +103,12 @@
         <translation>другие пользователи могут его изменять</translation>
     </message>
     <message>
-        <source>The file was opened as it is</source>
-        <translation>Файл открыт как есть</translation>
-    </message>
-    <message>
-        <source>was written by another version of these programs</source>
-        <translation>записан другой версией этих программ</translation>
-    </message>
-    <message>
-        <source>does not fit the layout of the file</source>
-        <translation>не соответствует устройству файла</translation>
-    </message>
-    <message>
-        <source>does not match the file</source>
-        <translation>не совпадает с файлом</translation>
-    </message>
-    <message>
-        <source>it changed since that save</source>
-        <translation>файл изменился после того сохранения</translation>
-    </message>
-    <message>
-        <source>the file was left as it is and the journal kept as</source>
-        <translation>файл оставлен как есть, а журнал сохранён как</translation>
-    </message>
-    <message>
-        <source>the file was left as it is</source>
-        <translation>файл оставлен как есть</translation>
-    </message>
-    <message>
-        <source>and the journal</source>
-        <translation>а журнал</translation>
-    </message>
-    <message>
-        <source>could not be set aside</source>
-        <translation>не удалось отложить</translation>
-    </message>
-    <message>
-        <source>The name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>takes %1 bytes in the game&apos;s encoding</source>
-        <translation>занимает %1 байт в кодировке игры</translation>
-    </message>
-    <message>
-        <source>at most %1 fit</source>
-        <translation>помещается не более %1</translation>
-    </message>
-    <message>
-        <source>No backup copy could be made</source>
-        <translation>Не удалось сделать резервную копию</translation>
-    </message>
-    <message>
-        <source>No backup copy and no rollback journal can be made</source>
-        <translation>Нельзя сделать ни резервную копию, ни журнал отката</translation>
-    </message>
-    <message>
-        <source>Save without one</source>
-        <translation>Сохранить без неё</translation>
-    </message>
-    <message>
-        <source>Save without them</source>
-        <translation>Сохранить без них</translation>
-    </message>
-    <message>
-        <source>A crash during this save could leave the file damaged</source>
-        <translation>Сбой во время такого сохранения может повредить файл</translation>
-    </message>
-    <message>
         <source>Bitmap image is not valid</source>
         <translation>Неверный формат BMP-рисунка</translation>
     </message>
     <message>
-        <source>The portrait must be %1 by %2 pixels</source>
-        <translation>Портрет должен быть размером %1 на %2 точки</translation>
-    </message>
-    <message>
-        <source>is %1 by %2</source>
-        <translation>имеет размер %1 на %2</translation>
-    </message>
-    <message>
         <source>Only BMP pictures can be imported</source>
         <translation>Загружать можно только рисунки BMP</translation>
-    </message>
-    <message>
-        <source>The picture could not be encoded as BMP</source>
-        <translation>Не удалось записать рисунок в формате BMP</translation>
     </message>
     <message>
         <source>No space left on device</source>
@@ -383,32 +159,8 @@
         <translation>Операция не позволена</translation>
     </message>
     <message>
-        <source>Cannot read folder</source>
-        <translation>Не удаётся прочитать папку</translation>
-    </message>
-    <message>
-        <source>Slot %1</source>
-        <translation>Ячейка %1</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>имя</translation>
-    </message>
-    <message>
-        <source>portrait</source>
-        <translation>портрет</translation>
-    </message>
-    <message>
         <source>other bytes</source>
         <translation>другие байты</translation>
-    </message>
-    <message>
-        <source>absent in the copy</source>
-        <translation>нет в копии</translation>
-    </message>
-    <message>
-        <source>present in the copy</source>
-        <translation>есть в копии</translation>
     </message>
     <message>
         <source>another kind of file</source>
@@ -419,24 +171,472 @@
         <translation>она пуста</translation>
     </message>
     <message>
-        <source>its records lie elsewhere</source>
-        <translation>её записи лежат в другом месте</translation>
-    </message>
-    <message>
-        <source>another layout</source>
-        <translation>другое устройство файла</translation>
-    </message>
-    <message>
         <source>It cannot be read whole</source>
         <translation>Её не удаётся прочитать целиком</translation>
     </message>
     <message>
-        <source>holds no whole character record</source>
-        <translation>не содержит целой записи персонажа</translation>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать папку &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
+        <source>Cannot read folder &quot;%1&quot;</source>
+        <translation>Не удаётся прочитать папку &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the names &quot;%1&quot; to &quot;%2&quot; are all taken</source>
+        <translation>все имена от &quot;%1&quot; до &quot;%2&quot; заняты</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся прочитать файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся записать файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>%1. The file was left as it was.</source>
+        <translation>%1. Файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне границ (%1)</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+    <message>
+        <source>Invalid class typecast</source>
+        <translation>Недопустимое приведение класса</translation>
+    </message>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation>Ресурс %1 не найден</translation>
+    </message>
+    <message>
+        <source>No backup copy could be made (%1)</source>
+        <translation>Не удалось сделать резервную копию (%1)</translation>
+    </message>
+    <message>
+        <source>No backup copy and no rollback journal can be made (%1; %2)</source>
+        <translation>Нельзя сделать ни резервную копию, ни журнал отката (%1; %2)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a regular file</source>
+        <translation>Это папка, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file</source>
+        <translation>Это именованный канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>Это сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a character device, not a regular file</source>
+        <translation>Это символьное устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a block device, not a regular file</source>
+        <translation>Это блочное устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a special file, not a regular file</source>
+        <translation>Это особый файл, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1. No file was made.</source>
+        <translation>%1. Файл не создан.</translation>
+    </message>
+    <message>
+        <source>String list does not allow duplicates</source>
+        <translation>Список строк не допускает повторов</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no whole character record (%2 bytes)</source>
+        <translation>В &quot;%1&quot; нет целой записи персонажа (%2 байт)</translation>
+    </message>
+    <message>
+        <source>its records lie elsewhere (another layout)</source>
+        <translation>его записи лежат в другом месте (другое устройство файла)</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: absent in the copy</source>
+        <translation>Место %1, %2: нет в копии</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: present in the copy</source>
+        <translation>Место %1, %2: есть только в копии</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Место %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program after it was opened; nothing was written. Pick the file again to load it.</source>
+        <translation>Файл &quot;%1&quot; изменён другой программой после открытия; ничего не записано. Выберите файл снова, чтобы загрузить его.</translation>
+    </message>
+    <message>
+        <source>The last save of &quot;%1&quot; did not finish; the file was put back as it was before that save.</source>
+        <translation>Последнее сохранение &quot;%1&quot; не завершилось; файл возвращён к виду до того сохранения.</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; was left alone: %2. The file was opened as it is.</source>
+        <translation>Журнал отката файла &quot;%1&quot; не тронут: %2. Файл открыт как есть.</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>его не удалось прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; was written by another version of these programs</source>
+        <translation>Журнал отката файла &quot;%1&quot; записан другой версией этих программ</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; does not fit the layout of the file</source>
+        <translation>Журнал отката файла &quot;%1&quot; не подходит к устройству файла</translation>
+    </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; does not match the file (it changed since that save)</source>
+        <translation>Журнал отката файла &quot;%1&quot; не совпадает с файлом (файл изменился после того сохранения)</translation>
+    </message>
+    <message>
+        <source>Its save journal could not be compared with it (%1)</source>
+        <translation>Его журнал сохранения не удалось сравнить с ним (%1)</translation>
+    </message>
+    <message>
+        <source>Its last save did not finish, and it could not be put back as it was (%1); its save journal is kept</source>
+        <translation>Его последнее сохранение не завершилось, и вернуть его к прежнему виду не удалось (%1); журнал сохранения оставлен</translation>
+    </message>
+    <message>
+        <source>%1; the file was left as it is and the journal kept as &quot;%2&quot;.</source>
+        <translation>%1; файл оставлен как есть, а журнал сохранён как &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1; the file was left as it is, and the journal &quot;%2&quot; could not be set aside (%3).</source>
+        <translation>%1; файл оставлен как есть, а журнал &quot;%2&quot; не удалось отложить (%3).</translation>
+    </message>
+    <message>
+        <source>The file was saved, but its save journal &quot;%1&quot; could not be deleted (%2)</source>
+        <translation>Файл сохранён, но его журнал сохранения &quot;%1&quot; не удалось удалить (%2)</translation>
+    </message>
+    <message>
+        <source>%1. The file could not be put back as it was (%2); pick it again to put it back and see what it holds.</source>
+        <translation>%1. Файл не удалось вернуть к прежнему виду (%2); выберите его снова, чтобы вернуть его и посмотреть, что в нём.</translation>
+    </message>
+    <message>
+        <source>Its save journal could not be written (%1)</source>
+        <translation>Его журнал сохранения не удалось записать (%1)</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation>%1. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; takes %2 bytes in the game&apos;s encoding; at most %3 fit.</source>
+        <translation>Имя &quot;%1&quot; занимает %2 байт в кодировке игры; помещается не более %3.</translation>
+    </message>
+    <message>
+        <source>The name holds letters the game cannot store: %1.</source>
+        <translation>Буквы %1 игра сохранить не может: имя не принято.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as BMP. No file was written.</source>
+        <translation>Картинку не удалось закодировать в BMP. Файл не записан.</translation>
+    </message>
+    <message>
+        <source>The portrait must be %1 by %1 pixels; &quot;%2&quot; is %3 by %4.</source>
+        <translation>Портрет должен быть размером %1 на %1 точки; &quot;%2&quot; имеет размер %3 на %4.</translation>
+    </message>
+    <message>
+        <source>No. %1, %2 UTC</source>
+        <translation>№ %1, %2 UTC</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>её не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>%1. Save without one?</source>
+        <translation>%1. Сохранить без неё?</translation>
+    </message>
+    <message>
+        <source>%1. Save without them? A crash during this save could leave the file damaged.</source>
+        <translation>%1. Сохранить без них? Сбой во время этого сохранения может повредить файл.</translation>
+    </message>
+    <message>
+        <source>%1: %2 does not fit the field (0 to %3); %4 is saved, as the window saves it</source>
+        <translation>%1: %2 не помещается в поле (от 0 до %3); сохранено %4, как сохраняет окно</translation>
+    </message>
+    <message>
+        <source>--slot is needed</source>
+        <translation>нужен --slot</translation>
+    </message>
+    <message>
+        <source>--slot takes a number from 1 to %1</source>
+        <translation>--slot принимает число от 1 до %1</translation>
+    </message>
+    <message>
+        <source>There is no character in slot %1 of &quot;%2&quot;</source>
+        <translation>На месте %1 в &quot;%2&quot; нет персонажа</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>Сохранено: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nothing to change in &quot;%1&quot;.</source>
+        <translation>В &quot;%1&quot; нечего менять.</translation>
+    </message>
+    <message>
+        <source>--%1 takes two numbers: A,B</source>
+        <translation>--%1 принимает два числа: A,B</translation>
+    </message>
+    <message>
+        <source>--value takes CODE=V, CODE being an attribute&apos;s code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2: %1</source>
+        <translation>--value принимает КОД=V, где КОД — код атрибута и 1 или 2 (CR1, VI2) либо LP1, LP2, AP1, AP2: %1</translation>
+    </message>
+    <message>
+        <source>--value takes a whole number from 0 to 4294967295: %1</source>
+        <translation>--value принимает целое число от 0 до 4294967295: %1</translation>
+    </message>
+    <message>
+        <source>set needs --name, --value, --lp or --ap</source>
+        <translation>set нужен --name, --value, --lp или --ap</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Нет такого файла</translation>
+    </message>
+    <message>
+        <source>It is not a file of a game&apos;s size</source>
+        <translation>Это не файл размера игрового файла</translation>
+    </message>
+    <message>
+        <source>slot %1, %2</source>
+        <translation>место %1, %2</translation>
+    </message>
+    <message>
+        <source>Neither file is a game file (*.CHR or *.GAM)</source>
+        <translation>Ни один из файлов не игровой (*.CHR или *.GAM)</translation>
+    </message>
+    <message>
+        <source>A character file and a saved game cannot be compared</source>
+        <translation>Файл персонажа и сохранённую игру сравнить нельзя</translation>
+    </message>
+    <message>
+        <source>portrait takes --export OUT.bmp or --import IN.bmp</source>
+        <translation>portrait принимает --export OUT.bmp или --import IN.bmp</translation>
+    </message>
+    <message>
+        <source>--keep-pixel-values goes with --import</source>
+        <translation>--keep-pixel-values идёт вместе с --import</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the game file itself</source>
+        <translation>&quot;%1&quot; — это сам игровой файл</translation>
+    </message>
+    <message>
+        <source>Wrote &quot;%1&quot;.</source>
+        <translation>Записано: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is empty</source>
+        <translation>Картинка &quot;%1&quot; пуста</translation>
+    </message>
+    <message>
+        <source>--keep-pixel-values needs an 8-bit picture; this one has %1 bits a pixel</source>
+        <translation>--keep-pixel-values нужна 8-битная картинка; у этой %1 бит на точку</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours are not the game&apos;s palette: each pixel takes the nearest of its colours (--keep-pixel-values keeps the pixel values).</source>
+        <translation>Цвета картинки не из палитры игры: каждая точка берёт ближайший из её цветов (--keep-pixel-values сохраняет значения точек).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a backup copy of the file (gamesmith backups lists them)</source>
+        <translation>&quot;%1&quot; — не резервная копия этого файла (их перечисляет gamesmith backups)</translation>
+    </message>
+    <message>
+        <source>The copy %1 cannot be restored: %2</source>
+        <translation>Копию %1 восстановить нельзя: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 into &quot;%2&quot;; what the file held before is its newest backup copy.</source>
+        <translation>Копия %1 восстановлена в &quot;%2&quot;; прежнее содержимое файла — его новейшая резервная копия.</translation>
+    </message>
+    <message>
+        <source>A command is needed (gamesmith --help lists them)</source>
+        <translation>Нужна команда (их перечисляет gamesmith --help)</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1 (gamesmith --help lists them)</source>
+        <translation>Неизвестная команда: %1 (команды перечисляет gamesmith --help)</translation>
+    </message>
+    <message>
+        <source>%1 takes no --%2</source>
+        <translation>%1 не принимает --%2</translation>
+    </message>
+    <message>
+        <source>Usage: gamesmith %1 %2</source>
+        <translation>Использование: gamesmith %1 %2</translation>
+    </message>
+    <message>
+        <source>the document</source>
+        <translation>документе</translation>
+    </message>
+    <message>
+        <source>The edits are for a %1, not a %2</source>
+        <translation>Правки сделаны для «%1», а не для «%2»</translation>
+    </message>
+    <message>
+        <source>The edits are for a saved game whose records lie elsewhere (&quot;firstRecordOffset&quot;)</source>
+        <translation>Правки сделаны для сохранённой игры, записи которой лежат в другом месте (&quot;firstRecordOffset&quot;)</translation>
+    </message>
+    <message>
+        <source>The document has no &quot;characters&quot; list</source>
+        <translation>В документе нет списка &quot;characters&quot;</translation>
+    </message>
+    <message>
+        <source>Slot %1 is given twice</source>
+        <translation>Место %1 указано дважды</translation>
+    </message>
+    <message>
+        <source>Unknown key &quot;%1&quot; in %2</source>
+        <translation>Неизвестный ключ &quot;%1&quot; в %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to %2</source>
+        <translation>%1: нужно целое число от 0 до %2</translation>
+    </message>
+    <message>
+        <source>Each entry of &quot;characters&quot; must be an object</source>
+        <translation>Каждая запись &quot;characters&quot; должна быть объектом</translation>
+    </message>
+    <message>
+        <source>Each character needs its &quot;slot&quot;, from 1 to %1</source>
+        <translation>Каждому персонажу нужен свой &quot;slot&quot;, от 1 до %1</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>месте %1</translation>
+    </message>
+    <message>
+        <source>There is no character in slot %1 of the file</source>
+        <translation>На месте %1 в файле нет персонажа</translation>
+    </message>
+    <message>
+        <source>The list name of %1 is not the file&apos;s (it is not edited): the edits are for another file</source>
+        <translation>Имя в списке на %1 не совпадает с файлом (его не правят): правки сделаны для другого файла</translation>
+    </message>
+    <message>
+        <source>The name of %1 must be a text</source>
+        <translation>Имя на %1 должно быть текстом</translation>
+    </message>
+    <message>
+        <source>The attributes of %1 must be an object of codes</source>
+        <translation>Атрибуты на %1 должны быть объектом с кодами</translation>
+    </message>
+    <message>
+        <source>the attributes of %1</source>
+        <translation>атрибутах на %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 must be a list of two numbers</source>
+        <translation>%1 на %2 должно быть списком из двух чисел</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>The portrait of %1 must be a list of 1024 palette indices</source>
+        <translation>Портрет на %1 должен быть списком из 1024 номеров палитры</translation>
+    </message>
+    <message>
+        <source>Each palette index of the portrait of %1</source>
+        <translation>Каждый номер палитры портрета на %1</translation>
+    </message>
+    <message>
+        <source>The edits are no JSON document: %1 at byte %2</source>
+        <translation>Правки — не документ JSON: %1 в байте %2</translation>
+    </message>
+    <message>
+        <source>The edits must be a JSON object</source>
+        <translation>Правки должны быть объектом JSON</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2 (list name %3)</source>
+        <translation>Место %1: %2 (имя в списке %3)</translation>
+    </message>
+    <message>
+        <source>character file</source>
+        <translation>файл персонажа</translation>
+    </message>
+    <message>
+        <source>saved game, first record at byte %1</source>
+        <translation>сохранённая игра, первая запись с байта %1</translation>
+    </message>
+    <message>
+        <source>saved game, too short to say where its records lie</source>
+        <translation>сохранённая игра, слишком короткая, чтобы сказать, где её записи</translation>
+    </message>
+    <message>
+        <source>%1: %2, 1 character</source>
+        <translation>%1: %2, персонажей: 1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 characters</source>
+        <translation>%1: %2, персонажей: %3</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Различий нет.</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: only in %3</source>
+        <translation>Место %1, %2: только в %3</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2:</source>
+        <translation>Место %1, %2:</translation>
+    </message>
+    <message>
+        <source>Other bytes differ.</source>
+        <translation>Другие байты различаются.</translation>
+    </message>
+    <message>
+        <source>No backup copies.</source>
+        <translation>Резервных копий нет.</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>восстановить нельзя: %1</translation>
+    </message>
+    <message>
+        <source>the same as the file</source>
+        <translation>такая же, как файл</translation>
+    </message>
+    <message>
+        <source>Not a game file (*.CHR or *.GAM): %1</source>
+        <translation>Не игровой файл (*.CHR или *.GAM): %1</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved; --no-backup saves without it.</source>
+        <translation>%1 Ничего не сохранено; --no-backup сохраняет без этого.</translation>
+    </message>
+    <message>
+        <source>%1 Saving without it (--no-backup).</source>
+        <translation>%1 Сохраняю без этого (--no-backup).</translation>
     </message>
 </context>
 <context>
@@ -688,22 +888,6 @@
 </context>
 <context>
     <name>session::RestoreDialog</name>
-    <message>
-        <source>it cannot be read</source>
-        <translation>её нельзя прочитать</translation>
-    </message>
-    <message>
-        <source>another kind of file</source>
-        <translation>файл другого вида</translation>
-    </message>
-    <message>
-        <source>it is empty</source>
-        <translation>она пуста</translation>
-    </message>
-    <message>
-        <source>its records lie elsewhere (another layout)</source>
-        <translation>записи в ней лежат в другом месте (другое устройство файла)</translation>
-    </message>
     <message>
         <source>No. %1, %2</source>
         <translation>№ %1, %2</translation>

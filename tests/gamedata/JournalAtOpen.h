@@ -20,7 +20,7 @@ protected:
     {
         std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(name.empty() ? path : name);
         file->ReadCharacterSlots(slots);
-        return file->OpeningNotice();
+        return file->OpeningNotice().Text();
     }
     std::string keptText(const std::string &why) const
     {

@@ -61,7 +61,7 @@ void judge(const SaveScenario &scenario, const std::string &path, const Bytes &e
     row.putBack += file->RecoveredUnfinishedSave() ? 1 : 0;
     // Every state a save leaves is one its journal proves: none is set aside or left alone.
     if (!file->RecoveredUnfinishedSave()) {
-        EXPECT_EQ(file->OpeningNotice(), "") << where;
+        EXPECT_EQ(file->OpeningNotice().Text(), "") << where;
     }
     file.reset();
     const Bytes now = readFileBytes(path);

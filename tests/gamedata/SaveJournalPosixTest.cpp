@@ -37,14 +37,14 @@ TEST_F(JournalAtOpen, AJournalOfAnotherUserOrWritableByOthersIsLeftAlone)
         if (c.otherOwner) {
             ASSERT_EQ(chown(journal.c_str(), 65534, 65534), 0);
         }
-        EXPECT_EQ(open(path), JournalLeftAloneText(path, c.why));
+        EXPECT_EQ(open(path), JournalLeftAloneText(path, platform::Phrase::Given(c.why)).Text());
         EXPECT_EQ(readFileBytes(path), torn);
         EXPECT_EQ(readFileBytes(journal), journalBytes);
         ASSERT_EQ(unlink(journal.c_str()), 0);
     }
     writeFileBytes(journal, journalBytes); // the owner's own, as a save writes it
     ASSERT_EQ(chmod(journal.c_str(), 0600), 0);
-    EXPECT_EQ(open(path), UnfinishedSaveText(path));
+    EXPECT_EQ(open(path), UnfinishedSaveText(path).Text());
     EXPECT_EQ(readFileBytes(path), before);
 }
 
@@ -76,7 +76,7 @@ TEST_F(JournalAtOpen, AJournalIsWrittenForItsOwnerAlone)
 TEST_F(JournalAtOpen, ThePlantedNonFileAndLinkAreLeftAlone)
 {
     ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
-    EXPECT_EQ(open(path), JournalLeftAloneText(path, "it is not a regular file"));
+    EXPECT_EQ(open(path), JournalLeftAloneText(path, platform::Phrase::Given("it is not a regular file")).Text());
     ASSERT_EQ(unlink(journal.c_str()), 0);
     const std::string target = folder.write("elsewhere", EncodeJournal({}));
     ASSERT_EQ(symlink(target.c_str(), journal.c_str()), 0);
@@ -92,7 +92,7 @@ TEST_F(JournalAtOpen, ASaveCutShortThroughASymbolicLinkIsFoundByTheFilesOwnName)
     ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
     leaveUnfinishedSave(link);
     EXPECT_FALSE(fileExists(link + ".journal"));
-    EXPECT_EQ(open(path), UnfinishedSaveText(path));
+    EXPECT_EQ(open(path), UnfinishedSaveText(path).Text());
     EXPECT_EQ(readFileBytes(path), before);
 }
 
@@ -129,13 +129,13 @@ TEST_F(JournalAtOpen, TwoNamesOfOneFileShareWhatTheirJournalsProve)
     const std::string other = folder.path() + "OTHER.GAM";
     ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
     leaveUnfinishedSave(path);
-    EXPECT_EQ(open(other), UnfinishedSaveText(other));
+    EXPECT_EQ(open(other), UnfinishedSaveText(other).Text());
     EXPECT_EQ(readFileBytes(path), before);
     EXPECT_FALSE(fileExists(journal));
 
     leaveUnfinishedSave(path);
     const Bytes journalBytes = readFileBytes(journal);
-    EXPECT_EQ(open(path), UnfinishedSaveText(path));
+    EXPECT_EQ(open(path), UnfinishedSaveText(path).Text());
     {
         std::unique_ptr<GameFile> file = OpenGameFile(other);
         file->ReadCharacterSlots(slots);

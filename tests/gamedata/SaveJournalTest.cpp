@@ -178,10 +178,10 @@ TEST_F(JournalAtOpen, ASaveCutShortIsPutBackAndSaysSo)
     leaveUnfinishedSave(path);
     ASSERT_TRUE(fileExists(journal));
     ASSERT_NE(readFileBytes(path), before);
-    EXPECT_EQ(open(), UnfinishedSaveText(path));
+    EXPECT_EQ(open(), UnfinishedSaveText(path).Text());
     EXPECT_EQ(readFileBytes(path), before);
     EXPECT_FALSE(fileExists(journal));
-    EXPECT_EQ(UnfinishedSaveText(path),
+    EXPECT_EQ(UnfinishedSaveText(path).Text(),
               "The last save of \"" + path + "\" did not finish; the file was put back as it was before that save.");
 }
 
@@ -260,7 +260,7 @@ TEST_F(JournalAtOpen, AFolderCopiedAfterACrashIsStillPutBack)
     std::filesystem::copy_file(platform::PathOf(journal), platform::PathOf(copied + "S.GAM.journal"));
     std::filesystem::remove(platform::PathOf(path));
     std::filesystem::remove(platform::PathOf(journal));
-    EXPECT_EQ(open(copied + "S.GAM"), UnfinishedSaveText(copied + "S.GAM"));
+    EXPECT_EQ(open(copied + "S.GAM"), UnfinishedSaveText(copied + "S.GAM").Text());
     EXPECT_EQ(readFileBytes(copied + "S.GAM"), before);
     EXPECT_FALSE(fileExists(copied + "S.GAM.journal"));
 }

@@ -42,7 +42,7 @@ public:
     std::ostringstream out;
         std::ostringstream told;
         if (gamesmith::Run(m_arguments, {in, out, told}) != gamesmith::Done)
-            throw platform::Exception(told.str());
+            throw platform::Exception(platform::Phrase::Given(told.str()));
         return true;
     }
     void close() override {}

@@ -1,7 +1,14 @@
-// The languages: the messages of the file layers shown in Russian piece by piece, with
-// quoted paths and names untouched and numbers kept; the program's own texts otherwise.
+// The languages: what the file layers say, shown as whole sentences of the language loaded,
+// with their paths, names and numbers where that language puts them; the program's own
+// texts otherwise.
 #include "WidgetTestSupport.h"
-#include "gui/Translation.h"
+#include "catalogue/Language.h"
+#include "catalogue/Localized.h"
+#include "gamedata/GameFile.h"
+#include "gamedata/NameCodec.h"
+#include "picture/Portrait.h"
+#include "platform/Errors.h"
+#include "platform/FileLock.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -10,55 +17,64 @@ namespace {
 
 class Translation : public ::testing::Test {
 protected:
-    void TearDown() override { gui::setLanguage(QString()); }
+    void TearDown() override { catalogue::setLanguage(QString()); }
 };
+
+platform::Phrase systemSays(const char *text)
+{
+    return platform::Phrase(platform::MessagesContext, text);
+}
 
 } // namespace
 
-TEST_F(Translation, MessagesOfTheFileLayersReadInRussianAroundTheirQuotedPaths)
+TEST_F(Translation, WhatTheFileLayersSayReadsInRussianAroundItsPathsAndNumbers)
 {
+    using namespace platform;
     struct Case {
-        QString english;
+        Phrase said;
         QString russian;
     };
     const Case cases[] = {
-        {"Cannot write file \"/games/The file was left as it was/A.GAM\". No space left on device. The file was "
-         "left as it was.",
-         "Не удаётся записать файл \"/games/The file was left as it was/A.GAM\". На устройстве не осталось места. "
+        // A path that holds the words of a message, and places, is never translated.
+        {EWriteError("/games/The file was left as it was %1/A.GAM", LeftAsItWas(systemSays("No space left on device")))
+             .Said(),
+         "Не удаётся записать файл \"/games/The file was left as it was %1/A.GAM\". На устройстве не осталось места. "
          "Файл оставлен без изменений."},
-        {"Cannot open file \"C:\\GAME\\B.CHR\". The file is in use by another program",
+        {EFOpenError("C:\\GAME\\B.CHR", Refusal(SystemError::Of(ErrorKind::InUse))).Said(),
          "Не удаётся открыть файл \"C:\\GAME\\B.CHR\". Файл занят другой программой"},
-        {"The name \"ЫЫЫЫЫЫЫЫЫ\" takes 18 bytes in the game's encoding; at most 16 fit.",
+        {gamedata::ENameTooLong("ЫЫЫЫЫЫЫЫЫ", 18).Said(),
          "Имя \"ЫЫЫЫЫЫЫЫЫ\" занимает 18 байт в кодировке игры; помещается не более 16."},
-        {"A rollback journal of \"/g/S.GAM\" does not match the file (it changed since that save); the file was "
-         "left as it is and the journal kept as \"/g/S.GAM.journal.kept\".",
-         "Журнал отката файла \"/g/S.GAM\" не совпадает с файлом (файл изменился после того сохранения); файл "
-         "оставлен как есть, а журнал сохранён как \"/g/S.GAM.journal.kept\"."},
-        {"No backup copy could be made (Cannot create folder \"/g/backups\". Permission denied). Save without one?",
-         "Не удалось сделать резервную копию (Не удаётся создать папку \"/g/backups\". Доступ запрещён). Сохранить "
-         "без неё?"},
-        {"The portrait must be 32 by 32 pixels; \"big.bmp\" is 64 by 48.",
+        // Russian puts the letters first.
+        {gamedata::ENameUnstorable("É, 日").Said(), "Буквы É, 日 игра сохранить не может: имя не принято."},
+        {EBackupFailed(EFCreateError("/g/backups", systemSays("Permission denied")).Said()).Said(),
+         "Не удалось сделать резервную копию (Не удаётся создать файл \"/g/backups\". Доступ запрещён)"},
+        {picture::EPortraitSize("big.bmp", 64, 48).Said(),
          "Портрет должен быть размером 32 на 32 точки; \"big.bmp\" имеет размер 64 на 48."},
-        // A piece without a translation (a system's text we do not know) stays as it is.
-        {"Cannot read file \"/g/A.GAM\". Stale file handle.", "Не удаётся прочитать файл \"/g/A.GAM\". Stale file handle."},
+        {gamedata::UnfinishedSaveText("/g/S.GAM"),
+         "Последнее сохранение \"/g/S.GAM\" не завершилось; файл возвращён к виду до того сохранения."},
+        // A system's text the catalogue does not know stays as the system said it.
+        {EReadError("/g/A.GAM", systemSays("Stale file handle")).Said(),
+         "Не удаётся прочитать файл \"/g/A.GAM\". Stale file handle"},
     };
-    ASSERT_TRUE(gui::setLanguage(QStringLiteral("ru")));
+    ASSERT_TRUE(catalogue::setLanguage(QStringLiteral("ru")));
     for (const Case &c : cases)
-        EXPECT_EQ(gui::localizedMessage(c.english), c.russian);
-    ASSERT_TRUE(gui::setLanguage(QStringLiteral("en")));
+        EXPECT_EQ(catalogue::localized(c.said), c.russian);
+    ASSERT_TRUE(catalogue::setLanguage(QStringLiteral("en")));
     for (const Case &c : cases)
-        EXPECT_EQ(gui::localizedMessage(c.english), c.english);
-    ASSERT_TRUE(gui::setLanguage(QString()));
-    EXPECT_EQ(gui::localizedMessage(cases[0].english), cases[0].english);
+        EXPECT_EQ(catalogue::localized(c.said), QString::fromStdString(c.said.Text()));
+    ASSERT_TRUE(catalogue::setLanguage(QString()));
+    EXPECT_EQ(catalogue::localized(cases[0].said).toStdString(),
+              "Cannot write file \"/games/The file was left as it was %1/A.GAM\". No space left on device. The file "
+              "was left as it was.");
 }
 
 TEST_F(Translation, OnlyTheOfferedLanguagesLoadAndQtsOwnDialogsFollow)
 {
-    EXPECT_FALSE(gui::setLanguage(QStringLiteral("de")));
-    EXPECT_EQ(gui::currentLanguage(), "");
-    ASSERT_TRUE(gui::setLanguage(QStringLiteral("ru")));
-    EXPECT_EQ(gui::currentLanguage(), "ru");
+    EXPECT_FALSE(catalogue::setLanguage(QStringLiteral("de")));
+    EXPECT_EQ(catalogue::currentLanguage(), "");
+    ASSERT_TRUE(catalogue::setLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(catalogue::currentLanguage(), "ru");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Открыть");
-    ASSERT_TRUE(gui::setLanguage(QString()));
+    ASSERT_TRUE(catalogue::setLanguage(QString()));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
 }

@@ -142,7 +142,7 @@ TEST_P(BothWindows, AFileWhoseLastSaveDidNotFinishIsPutBackAndSaysSo)
     ASSERT_NE(readFileBytes(path), game);
     open();
     choose("S.GAM");
-    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(gamedata::UnfinishedSaveText(path))});
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(gamedata::UnfinishedSaveText(path).Text())});
     if (othersCanReadAHeldFile()) { // Windows lets nobody read a file the window holds
         EXPECT_EQ(readFileBytes(path), game);
     }

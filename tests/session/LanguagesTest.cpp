@@ -6,7 +6,7 @@
 #include "WidgetTestSupport.h"
 #include "charsmith/Unit1.h"
 #include "gui/FileListBox.h"
-#include "gui/Translation.h"
+#include "catalogue/Language.h"
 #include "namesmith/Unit1.h"
 #include "session/RestoreDialog.h"
 
@@ -32,7 +32,7 @@ protected:
         takeErrors();
         takeQuestions();
     }
-    void TearDown() override { gui::setLanguage(QString()); }
+    void TearDown() override { catalogue::setLanguage(QString()); }
 
     template <typename T> static QString textOf(QWidget &form, const char *name)
     {
@@ -67,12 +67,12 @@ TEST_F(Languages, TheEditorKeepsItsRussianCaptionsByDefaultAndSpeaksEachLanguage
     pick(form, "English");
     EXPECT_EQ(charsmithTexts(form), (QStringList{"CR:", "AP:", "Export...", "Import...", "Save file",
                                                  "CR, first value: 0-255; a larger number wraps around"}));
-    EXPECT_EQ(gui::rememberedLanguage(), "en");
+    EXPECT_EQ(catalogue::rememberedLanguage(), "en");
     pick(form, "Русский");
     EXPECT_EQ(charsmithTexts(form),
               (QStringList{"MЖ:", "ОА:", "Сохранить", "Загрузить", "Сохранить файл",
                            "MЖ, первое значение: 0-255; большее число переходит через ноль"}));
-    EXPECT_EQ(gui::rememberedLanguage(), "ru");
+    EXPECT_EQ(catalogue::rememberedLanguage(), "ru");
     EXPECT_EQ(form.windowTitle(), "Charsmith by Velmar v." SMITH_VERSION);
 }
 
@@ -131,7 +131,7 @@ TEST_F(Languages, TheRestoreDialogSpeaksRussianWithTheCatalogueCaptions)
 TEST_F(Languages, F1OpensTheHelpAndTheMenuTheAboutBoxInEachLanguage)
 {
     for (const char *language : {"en", "ru"}) {
-        gui::setLanguage(QString::fromLatin1(language));
+        catalogue::setLanguage(QString::fromLatin1(language));
         charsmith::TForm1 editor(folder.path());
         namesmith::TForm1 renamer(folder.path());
         for (QWidget *form : {static_cast<QWidget *>(&editor), static_cast<QWidget *>(&renamer)}) {

@@ -1,0 +1,102 @@
+#include "catalogue/Language.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace catalogue {
+
+namespace {
+
+constexpr const char *LanguageKey = "language";
+
+constexpr LanguageChoice LanguageTable[] = {{"en", "English"}, {"ru", "Русский"}};
+
+QString &loadedLanguage()
+{
+    static QString code;
+    return code;
+}
+
+std::vector<std::unique_ptr<QTranslator>> &loadedTranslators()
+{
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+void load(const QString &file)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(file, QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(translator.get());
+        loadedTranslators().push_back(std::move(translator));
+    }
+}
+
+} // namespace
+
+std::span<const LanguageChoice> languages()
+{
+    return LanguageTable;
+}
+
+bool isLanguage(const QString &code)
+{
+    for (const LanguageChoice &choice : LanguageTable)
+        if (code == QLatin1String(choice.code))
+            return true;
+    return code.isEmpty();
+}
+
+bool setLanguage(const QString &code)
+{
+    if (!isLanguage(code))
+        return false;
+    for (const std::unique_ptr<QTranslator> &translator : loadedTranslators())
+        QCoreApplication::removeTranslator(translator.get());
+    loadedTranslators().clear();
+    if (!code.isEmpty()) {
+        load(QStringLiteral("smith_") + code);
+        load(QStringLiteral("qtbase_") + code);
+    }
+    loadedLanguage() = code;
+    return true;
+}
+
+QString currentLanguage()
+{
+    return loadedLanguage();
+}
+
+std::optional<QString> systemLanguage()
+{
+    const QString code = QLocale::languageToCode(QLocale::system().language());
+    if (code.isEmpty() || !isLanguage(code))
+        return std::nullopt;
+    return code;
+}
+
+QLocale currentLocale()
+{
+    return loadedLanguage().isEmpty() ? QLocale::system() : QLocale(loadedLanguage());
+}
+
+std::optional<QString> rememberedLanguage()
+{
+    const QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    const QString code = settings.value(QLatin1String(LanguageKey)).toString();
+    if (code.isEmpty() || !isLanguage(code))
+        return std::nullopt;
+    return code;
+}
+
+void rememberLanguage(const QString &code)
+{
+    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    settings.setValue(QLatin1String(LanguageKey), code);
+}
+
+} // namespace catalogue
