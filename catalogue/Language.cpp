@@ -27,11 +27,13 @@ std::vector<std::unique_ptr<QTranslator>> &loadedTranslators()
     return translators;
 }
 
+// Loaded for translate() in any case, and for every tr() of a running application.
 void load(const QString &file)
 {
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(file, QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(translator.get());
+        if (QCoreApplication::instance())
+            QCoreApplication::installTranslator(translator.get());
         loadedTranslators().push_back(std::move(translator));
     }
 }
@@ -55,8 +57,9 @@ bool setLanguage(const QString &code)
 {
     if (!isLanguage(code))
         return false;
-    for (const std::unique_ptr<QTranslator> &translator : loadedTranslators())
-        QCoreApplication::removeTranslator(translator.get());
+    if (QCoreApplication::instance())
+        for (const std::unique_ptr<QTranslator> &translator : loadedTranslators())
+            QCoreApplication::removeTranslator(translator.get());
     loadedTranslators().clear();
     if (!code.isEmpty()) {
         load(QStringLiteral("smith_") + code);
@@ -64,6 +67,14 @@ bool setLanguage(const QString &code)
     }
     loadedLanguage() = code;
     return true;
+}
+
+QString translate(const char *context, const char *source)
+{
+    for (const std::unique_ptr<QTranslator> &translator : loadedTranslators())
+        if (QString text = translator->translate(context, source); !text.isEmpty())
+            return text;
+    return QString::fromUtf8(source);
 }
 
 QString currentLanguage()

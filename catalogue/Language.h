@@ -19,6 +19,9 @@ std::span<const LanguageChoice> languages();
 // program's texts as written); every window hears of it (QEvent::LanguageChange). False
 // for a code that is not one of languages().
 bool setLanguage(const QString &code);
+// `source` of `context` in the language loaded (itself when it has no translation), with
+// or without a running application.
+QString translate(const char *context, const char *source);
 // Whether `code` names one of languages(); empty names the program's texts as written.
 bool isLanguage(const QString &code);
 // The language loaded last; empty: the program's texts as written.

@@ -1,6 +1,8 @@
 #include "catalogue/Localized.h"
 
-#include <QCoreApplication>
+#include "catalogue/Language.h"
+
+#include <QtGlobal>
 
 namespace catalogue {
 
@@ -25,7 +27,7 @@ namespace {
 
 std::string translated(const char *context, const std::string &pattern)
 {
-    return QCoreApplication::translate(context, pattern.c_str()).toStdString();
+    return translate(context, pattern.c_str()).toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gamesmith/ContentText.h"
 #include "gamesmith/OpenFile.h"
 #include "gamesmith/Usage.h"
+#include "catalogue/Language.h"
 #include "catalogue/Localized.h"
 #include "picture/Portrait.h"
 #include "platform/DurableFile.h"
@@ -47,6 +48,7 @@ const char *const UsageText =
     "  restore FILE COPY            puts a backup copy (its path or number) back\n"
     "\n"
     "  --no-backup                  saves without a backup copy when none can be made\n"
+    "  --language en|ru             the language of what it says (else the system's)\n"
     "  --help, --version\n"
     "\n"
     "Exit status: 0 done; 1 a file could not be read or saved, or refused the edits;\n"
@@ -303,8 +305,23 @@ void addOptions(QCommandLineParser &parser)
 {
     for (const char *flag : {"json", "no-backup", "keep-pixel-values", "help", "version"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
-    for (const char *valued : {"slot", "name", "value", "lp", "ap", "export", "import"})
+    for (const char *valued : {"slot", "name", "value", "lp", "ap", "export", "import", "language"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(valued), QString(), QStringLiteral("value")));
+}
+
+// The language --language names, else the system's when the catalogue has it, else the
+// program's English.
+void speakLanguageOf(const QCommandLineParser &parser)
+{
+    if (!parser.isSet("language")) {
+        catalogue::setLanguage(catalogue::systemLanguage().value_or(QString()));
+        return;
+    }
+    const QString code = parser.value("language");
+    if (code.isEmpty() || !catalogue::setLanguage(code)) {
+        catalogue::setLanguage(catalogue::systemLanguage().value_or(QString()));
+        throw EUsage(SMITH_PHRASE("Messages", "Unknown language: %1 (en or ru)").Arg(code.toStdString()));
+    }
 }
 
 int runCommand(const std::vector<std::string> &arguments, const Streams &io)
@@ -315,7 +332,9 @@ int runCommand(const std::vector<std::string> &arguments, const Streams &io)
     QStringList list;
     for (const std::string &argument : arguments)
         list.append(QString::fromStdString(argument));
-    if (!parser.parse(list))
+    const bool parsed = parser.parse(list);
+    speakLanguageOf(parser);
+    if (!parsed)
         throw EUsage(platform::Phrase::Given(parser.errorText().toStdString()));
     if (parser.isSet("help")) {
         io.out << UsageText;
@@ -334,7 +353,7 @@ int runCommand(const std::vector<std::string> &arguments, const Streams &io)
         throw EUsage(SMITH_PHRASE("Messages", "Unknown command: %1 (gamesmith --help lists them)").Arg(name));
     const Command &command = found->second;
     for (const QString &option : parser.optionNames())
-        if (!command.options.count(option.toStdString()))
+        if (option != QLatin1String("language") && !command.options.count(option.toStdString()))
             throw EUsage(SMITH_PHRASE("Messages", "%1 takes no --%2").Arg(name).Arg(option.toStdString()));
     if (static_cast<std::size_t>(positional.size()) != command.files)
         throw EUsage(SMITH_PHRASE("Messages", "Usage: gamesmith %1 %2").Arg(name).Arg(command.usage));

@@ -638,6 +638,10 @@
         <source>%1 Saving without it (--no-backup).</source>
         <translation>%1 Сохраняю без этого (--no-backup).</translation>
     </message>
+    <message>
+        <source>Unknown language: %1 (en or ru)</source>
+        <translation>Неизвестный язык: %1 (en или ru)</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

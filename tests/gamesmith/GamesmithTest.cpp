@@ -357,4 +357,28 @@ TEST_F(Gamesmith, APictureInOtherColoursIsMatchedUnlessItsValuesAreKept)
     EXPECT_EQ(Bytes(now.begin() + Portrait.Offset, now.begin() + Portrait.Offset + 1024), Bytes(1024, 7));
 }
 
+// What gamesmith says, in the language asked for: whole sentences of that language around
+// the file's names and numbers; the data keys and the JSON stay as they are.
+TEST_F(Gamesmith, ItSpeaksRussianWhenAskedAndRefusesALanguageItHasNot)
+{
+    using gamesmith::Done, gamesmith::Failed, gamesmith::UsageError;
+    const Outcome shown = gamesmith({"show", gamePath, "--language", "ru"});
+    EXPECT_EQ(shown.status, Done) << shown.told;
+    EXPECT_NE(shown.out.find("GAME1.GAM: сохранённая игра, первая запись с байта 100, персонажей: 3"), std::string::npos)
+        << shown.out;
+    const Outcome refused = gamesmith({"set", gamePath, "--slot", "1", "--name", "Éric 日本", "--language", "ru"});
+    EXPECT_EQ(refused.status, Failed);
+    EXPECT_EQ(refused.told, "gamesmith: Буквы É, 日, 本 игра сохранить не может: имя не принято.\n");
+    const Outcome saved = gamesmith({"set", gamePath, "--slot", "1", "--value", "CR1=300", "--language", "ru"});
+    EXPECT_EQ(saved.status, Done);
+    EXPECT_EQ(saved.told, "gamesmith: CR1: 300 не помещается в поле (от 0 до 255); сохранено 44, как сохраняет окно\n"
+                          "Сохранено: \"" + gamePath + "\".\n");
+    EXPECT_EQ(gamesmith({"show", gamePath, "--json", "--language", "ru"}).out, gamesmith({"show", gamePath, "--json"}).out);
+    const Outcome unknown = gamesmith({"show", gamePath, "--language", "de"});
+    EXPECT_EQ(unknown.status, UsageError);
+    EXPECT_EQ(unknown.told, "gamesmith: Unknown language: de (en or ru)\n");
+    // The next run without --language speaks as the program does by default again.
+    EXPECT_EQ(gamesmith({"show", heroPath}).out.rfind("HERO.CHR: character file, 1 character\n", 0), 0u);
+}
+
 } // namespace

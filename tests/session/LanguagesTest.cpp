@@ -10,6 +10,7 @@
 #include "namesmith/Unit1.h"
 #include "session/RestoreDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +154,79 @@ TEST_F(Languages, F1OpensTheHelpAndTheMenuTheAboutBoxInEachLanguage)
             ASSERT_NE(about, nullptr);
             const QString text = about->findChild<QLabel *>()->text();
             EXPECT_TRUE(text.contains("MIT") && text.contains(QStringLiteral(QT_VERSION_STR))) << text.toStdString();
+        }
+    }
+}
+
+namespace {
+
+// Every text a player reads on `top` and the widgets, actions and tooltips under it.
+QStringList textsOf(QWidget &top)
+{
+    QStringList texts{top.windowTitle(), top.toolTip()};
+    QList<QWidget *> widgets = top.findChildren<QWidget *>();
+    widgets.prepend(&top);
+    for (QWidget *widget : widgets) {
+        texts << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (auto *browser = qobject_cast<QTextBrowser *>(widget))
+            texts << browser->toPlainText().split(QLatin1Char('\n'));
+        for (QAction *action : widget->actions())
+            texts << action->text() << action->toolTip();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// A text in Russian holds Cyrillic letters, or only what reads the same in every language:
+// paths and names of files, keys, numbers, codes, the programs' names with their author.
+bool readsInRussian(QString text)
+{
+    static const QRegularExpression neutral(QStringLiteral(
+        "[\\w.-]+\\.(GAM|CHR|bmp|ini|conf)|Ctrl|Shift|Alt|Tab|Enter|Esc|F1|Qt|MIT|BMP|English|Charsmith|Namesmith|"
+        "gamesmith|backups|smith|by Velmar|v\\.\\d|%\\w+%|~/[\\w./-]+|(/|[A-Z]:\\\\)\\S*|https?://\\S+|\\b[A-Z]{2}\\d?\\b"));
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{3,}"));
+    return text.contains(cyrillic) || !text.remove(neutral).contains(latinWord);
+}
+
+} // namespace
+
+// Both windows with a file open, their help page and their About box, in each language: no
+// text is left in the other one (the language menu names each language in itself).
+TEST_F(Languages, EveryTextOfEveryWindowAndDialogIsInTheLanguageLoaded)
+{
+    folder.write("S.GAM", savedGame(100, 2));
+    for (const char *language : {"en", "ru"}) {
+        catalogue::setLanguage(QString::fromLatin1(language));
+        charsmith::TForm1 editor(folder.path());
+        namesmith::TForm1 renamer(folder.path());
+        for (QWidget *form : {static_cast<QWidget *>(&editor), static_cast<QWidget *>(&renamer)}) {
+            SCOPED_TRACE(std::string(language) + " " + form->metaObject()->className());
+            form->show();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            clickEntry(*form->findChild<gui::FileListBox *>(), QStringLiteral("S.GAM"));
+            QTest::keyClick(form, Qt::Key_F1);
+            form->findChild<gui::FileListBox *>()->actions().last()->trigger();
+            QStringList texts = textsOf(*form);
+            for (const char *dialog : {"HelpWindow", "AboutWindow"}) {
+                auto *shown = form->findChild<QDialog *>(QString::fromLatin1(dialog));
+                ASSERT_NE(shown, nullptr) << dialog;
+                texts << textsOf(*shown);
+                shown->close();
+            }
+            for (const QString &text : texts) {
+                if (text == QStringLiteral("Русский"))
+                    continue;
+                if (language == std::string("ru"))
+                    EXPECT_TRUE(readsInRussian(text)) << text.toStdString();
+                else
+                    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) << text.toStdString();
+            }
         }
     }
 }
