@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -71,7 +72,7 @@ void grabNextModal(QPixmap &shot)
 void askAboutAnEdit(QWidget &window, QPixmap &shot)
 {
     for (QLineEdit *edit : window.findChildren<QLineEdit *>())
-        if (edit->isEnabled() && edit->objectName() != QLatin1String("EditName") && !edit->text().isEmpty()) {
+        if (edit->isEnabled() && !edit->isReadOnly() && edit->objectName() != QLatin1String("EditName") && !edit->text().isEmpty()) {
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_End);
             QTest::keyClick(edit, Qt::Key_Backspace);
@@ -90,7 +91,7 @@ void offerCopies(QWidget &window, QPixmap &shot)
         return;
     for (const char *value : {"5", "7"}) {
         for (QLineEdit *edit : window.findChildren<QLineEdit *>())
-            if (edit->isEnabled() && edit->objectName() != QLatin1String("EditName")) {
+            if (edit->isEnabled() && !edit->isReadOnly() && edit->objectName() != QLatin1String("EditName")) {
                 edit->setFocus();
                 QTest::keyClick(edit, Qt::Key_End);
                 QTest::keyClicks(edit, QString::fromLatin1(value));
@@ -160,6 +161,47 @@ QPixmap withTooltip(QWidget &window)
     return windowShot;
 }
 
+// The help page F1 opens beside the window.
+QPixmap helpPage(QWidget &window)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return {};
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto *help = window.findChild<QWidget *>(QStringLiteral("HelpWindow"));
+    return help ? help->grab() : QPixmap();
+}
+
+// A value edited and saved with Ctrl+S: the emptied window under its title, drawn as a
+// title bar above it (the title says what the save did).
+QPixmap afterSave(QWidget &window)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return {};
+    for (QLineEdit *edit : window.findChildren<QLineEdit *>())
+        if (edit->isEnabled() && !edit->isReadOnly() && edit->objectName() != QLatin1String("EditName")) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, QStringLiteral("7"));
+            break;
+        }
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    const QPixmap windowShot = window.grab();
+    const int bar = window.fontMetrics().height() * 2;
+    const int width = std::max(window.width(), window.fontMetrics().horizontalAdvance(window.windowTitle()) + bar);
+    QPixmap shot(QSize(width, window.height() + bar) * windowShot.devicePixelRatio());
+    shot.setDevicePixelRatio(windowShot.devicePixelRatio());
+    shot.fill(QColor(0x3c, 0x3c, 0x3c));
+    QPainter painter(&shot);
+    painter.setPen(Qt::white);
+    painter.setFont(window.font());
+    painter.drawText(QRect(0, 0, width, bar), Qt::AlignCenter, window.windowTitle());
+    painter.drawPixmap(0, bar, windowShot);
+    return shot;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -173,7 +215,7 @@ int main(int argc, char *argv[])
         arguments.remove(languageAt, 2);
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
-        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | notice] "
+        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | notice | help | saved] "
                      "[--language en|ru]\n";
         return 2;
     }
@@ -203,6 +245,10 @@ int main(int argc, char *argv[])
         noticeChange(folder.path(), shot);
     else if (scene == QLatin1String("tooltip"))
         shot = withTooltip(*window);
+    else if (scene == QLatin1String("help"))
+        shot = helpPage(*window);
+    else if (scene == QLatin1String("saved"))
+        shot = afterSave(*window);
     if (shot.isNull())
         shot = window->grab();
     if (!shot.save(output)) {
