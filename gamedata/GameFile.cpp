@@ -18,6 +18,22 @@ constexpr std::int64_t LowestRecordOffset = FirstRecordOffsetPosition - HeroName
 // A saved game shorter than this has no offset field.
 constexpr std::int64_t OffsetFieldEnd = FirstRecordOffsetPosition + 4;
 
+constexpr std::int64_t Superuser = 0;
+
+bool everyoneWrites(const platform::FileInfo &file)
+{
+    return (file.Permissions & 002) != 0;
+}
+
+// Whether the group and the others that may write the journal may write the file too.
+bool writersMayWriteTheFile(const platform::FileInfo &journal, const platform::FileInfo &file)
+{
+    if ((journal.Permissions & 002) != 0 && !everyoneWrites(file))
+        return false;
+    const bool groupWritesFile = (file.Permissions & 020) != 0 && file.Group == journal.Group;
+    return (journal.Permissions & 020) == 0 || everyoneWrites(file) || groupWritesFile;
+}
+
 } // namespace
 
 EFileChanged::EFileChanged(const std::string &fullPath)
@@ -109,7 +125,12 @@ std::string GameFile::otherNamesJournal()
     return {};
 }
 
-// Why a journal with `journal`'s attributes is not the user's own; empty when it is.
+// Why a journal with `journal`'s attributes could have been written by someone who may not
+// write the file (and so must not change it through the journal); empty when it could not.
+// Its owner must be the running user, the file's owner or the superuser (or anyone, when
+// anyone may write the file), and its group and others may write it only where they may
+// write the file: on file systems that give every file one owner and mode (NTFS, FAT
+// mounted for everyone) the journal and the file are alike.
 platform::Phrase GameFile::distrustOf(const platform::FileInfo &journal)
 {
     platform::FileInfo file;
@@ -120,10 +141,9 @@ platform::Phrase GameFile::distrustOf(const platform::FileInfo &journal)
     if (journal.State.Size > MaxJournalSize)
         return SMITH_PHRASE("Messages", "it is larger than any journal a save writes");
     const std::int64_t user = platform::systemIo().userId();
-    if (journal.Owner != user || file.Owner != user)
-        return journal.Owner != file.Owner ? SMITH_PHRASE("Messages", "it does not belong to the owner of the file")
-                                           : SMITH_PHRASE("Messages", "it belongs to another user");
-    if ((journal.Permissions & 022) != 0)
+    if (journal.Owner != user && journal.Owner != file.Owner && journal.Owner != Superuser && !everyoneWrites(file))
+        return SMITH_PHRASE("Messages", "it does not belong to the owner of the file");
+    if (!writersMayWriteTheFile(journal, file))
         return SMITH_PHRASE("Messages", "other users may write it");
     return {};
 }
@@ -212,8 +232,11 @@ platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std:
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
         journal.Pieces.push_back({m_pieces[i].Offset, m_pieces[i].OnDisk, contents[i]});
     const Bytes bytes = EncodeJournal(journal);
+    platform::FileInfo file;
+    if (!m_stream.QueryInfo(file))
+        return m_stream.Failure();
     try {
-        platform::WriteFileDurably(m_journalPath, bytes.data(), bytes.size());
+        platform::WriteFileDurably(m_journalPath, bytes.data(), bytes.size(), file);
     } catch (const platform::EStreamError &error) {
         return error.Said();
     }
@@ -221,9 +244,12 @@ platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std:
     return {};
 }
 
-// Deletes the journal; why that failed, or an empty phrase.
+// Deletes the journal this object wrote (nothing else that holds its name); why that
+// failed, or an empty phrase.
 platform::Phrase GameFile::deleteJournal()
 {
+    if (!m_journalOnDisk)
+        return {};
     platform::Phrase failure = platform::DeleteFileDurably(m_journalPath);
     m_journalOnDisk = m_journalOnDisk && !failure.Empty();
     return failure;
@@ -439,21 +465,22 @@ std::optional<platform::BackupCopy> GameFile::prepare(const std::vector<Bytes> &
 {
     std::optional<platform::BackupCopy> copy;
     platform::Phrase copyFailure;
-    if (net == platform::SafetyNet::CopyAndJournal) {
+    if (net == platform::SafetyNet::CopyAndJournal || net == platform::SafetyNet::CopyOnly) {
         try {
             copy = platform::MakeBackupCopy(FullPath(), m_stream.Handle());
         } catch (const platform::EBackupFailed &failure) {
             copyFailure = failure.Reason;
         }
     }
-    const bool writesJournal = net != platform::SafetyNet::Nothing && !m_journalOnDisk;
+    const bool writesJournal =
+        (net == platform::SafetyNet::CopyAndJournal || net == platform::SafetyNet::JournalOnly) && !m_journalOnDisk;
     platform::Phrase journalFailure = writesJournal ? writeJournal(contents, newSize) : platform::Phrase();
     if (!journalFailure.Empty()) {
         if (copy)
             copy->Discard();
         if (!copyFailure.Empty())
             throw platform::ENoSafetyNet(std::move(copyFailure), std::move(journalFailure));
-        raiseUnchecked(SMITH_PHRASE("Messages", "Its save journal could not be written (%1)").Arg(journalFailure));
+        throw platform::ENoJournal(std::move(journalFailure));
     }
     if (!copyFailure.Empty()) {
         if (writesJournal)

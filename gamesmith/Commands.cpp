@@ -48,6 +48,7 @@ const char *const UsageText =
     "  restore FILE COPY            puts a backup copy (its path or number) back\n"
     "\n"
     "  --no-backup                  saves without a backup copy when none can be made\n"
+    "  --no-journal                 saves without a rollback journal when none can be made\n"
     "  --language en|ru             the language of what it says (else the system's)\n"
     "  --help, --version\n"
     "\n"
@@ -66,6 +67,12 @@ struct Command {
 std::string text(const QCommandLineParser &options, const char *name)
 {
     return options.value(QString::fromLatin1(name)).toStdString();
+}
+
+// What a save may go without, as --no-backup and --no-journal say.
+Waived waivedBy(const QCommandLineParser &options)
+{
+    return {options.isSet("no-backup"), options.isSet("no-journal")};
 }
 
 const NameCodec &names()
@@ -108,7 +115,7 @@ void tellAll(const std::vector<platform::Phrase> &lines, std::ostream &told)
 
 int show(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
-    OpenFile file(files[0], false, io.told);
+    OpenFile file(files[0], {}, io.told);
     const GameContent content = file.content();
     io.out << (options.isSet("json") ? ContentToJson(content, names())
                                   : ContentText(platform::FileNameOf(file.file().FullPath()), content, names()));
@@ -160,7 +167,7 @@ CharacterEdit editOf(const QCommandLineParser &options)
 int set(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
     const CharacterEdit edit = editOf(options);
-    OpenFile file(files[0], options.isSet("no-backup"), io.told);
+    OpenFile file(files[0], waivedBy(options), io.told);
     gamedata::SlotArray records = file.records();
     tellAll(StoreEdit(edit, characterIn(file, records, edit.Slot), names()), io.told);
     return saveAndSay(file, records, io.told);
@@ -181,7 +188,7 @@ std::string readWhole(const std::string &path)
 int apply(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
     const std::string document = files[1] == "-" ? std::string(std::istreambuf_iterator<char>(io.in), {}) : readWhole(files[1]);
-    OpenFile file(files[0], options.isSet("no-backup"), io.told);
+    OpenFile file(files[0], waivedBy(options), io.told);
     gamedata::SlotArray records = file.records();
     std::vector<platform::Phrase> warnings;
     for (const CharacterEdit &edit : EditsFromJson(document, file.content(), names()))
@@ -217,7 +224,7 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
     if (options.isSet("keep-pixel-values") && !options.isSet("import"))
         throw EUsage(SMITH_PHRASE("Messages", "--keep-pixel-values goes with --import"));
     const int slot = slotOf(options);
-    OpenFile file(files[0], options.isSet("no-backup"), io.told);
+    OpenFile file(files[0], waivedBy(options), io.told);
     gamedata::SlotArray records = file.records();
     CharacterRecord &record = characterIn(file, records, slot);
     const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
@@ -253,7 +260,7 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
 
 int backups(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
 {
-    OpenFile file(files[0], false, io.told);
+    OpenFile file(files[0], {}, io.told);
     io.out << CopiesText(file.session().backupCopies(names()));
     return Done;
 }
@@ -271,7 +278,7 @@ session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSess
 
 int restore(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
 {
-    OpenFile file(files[0], false, io.told);
+    OpenFile file(files[0], {}, io.told);
     const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
     if (!copy.refusal.Empty())
         throw ERefused(SMITH_PHRASE("Messages", "The copy %1 cannot be restored: %2").Arg(copy.Label()).Arg(copy.refusal));
@@ -288,13 +295,13 @@ const std::map<std::string, Command> &commands()
     static const std::map<std::string, Command> table = {
         {"show", {"FILE [--json]", 1, {"json"}, show}},
         {"set",
-         {"FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B] [--no-backup]", 1,
-          {"slot", "name", "value", "lp", "ap", "no-backup"}, set}},
-        {"apply", {"FILE EDITS.json [--no-backup]", 2, {"no-backup"}, apply}},
+         {"FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B] [--no-backup] [--no-journal]", 1,
+          {"slot", "name", "value", "lp", "ap", "no-backup", "no-journal"}, set}},
+        {"apply", {"FILE EDITS.json [--no-backup] [--no-journal]", 2, {"no-backup", "no-journal"}, apply}},
         {"diff", {"FILE_A FILE_B", 2, {}, diff}},
         {"portrait",
-         {"FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values]) [--no-backup]", 1,
-          {"slot", "export", "import", "keep-pixel-values", "no-backup"}, portrait}},
+         {"FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values]) [--no-backup] [--no-journal]",
+          1, {"slot", "export", "import", "keep-pixel-values", "no-backup", "no-journal"}, portrait}},
         {"backups", {"FILE", 1, {}, backups}},
         {"restore", {"FILE COPY", 2, {}, restore}},
     };
@@ -303,7 +310,7 @@ const std::map<std::string, Command> &commands()
 
 void addOptions(QCommandLineParser &parser)
 {
-    for (const char *flag : {"json", "no-backup", "keep-pixel-values", "help", "version"})
+    for (const char *flag : {"json", "no-backup", "no-journal", "keep-pixel-values", "help", "version"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
     for (const char *valued : {"slot", "name", "value", "lp", "ap", "export", "import", "language"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(valued), QString(), QStringLiteral("value")));

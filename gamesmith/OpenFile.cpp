@@ -6,8 +6,8 @@
 
 namespace gamesmith {
 
-OpenFile::OpenFile(const std::string &path, bool withoutSafetyNet, std::ostream &told)
-    : m_withoutSafetyNet(withoutSafetyNet), m_told(told), m_session(*this, *this)
+OpenFile::OpenFile(const std::string &path, Waived waived, std::ostream &told)
+    : m_waived(waived), m_told(told), m_session(*this, *this)
 {
     if (!gamedata::IsGameFileName(path))
         throw EUsage(SMITH_PHRASE("Messages", "Not a game file (*.CHR or *.GAM): %1").Arg(path));
@@ -28,8 +28,7 @@ bool OpenFile::save(const gamedata::SlotArray &edited)
     m_edited = edited;
     m_declined = {};
     if (!m_session.save())
-        throw platform::Exception(
-            SMITH_PHRASE("Messages", "%1 Nothing was saved; --no-backup saves without it.").Arg(m_declined));
+        throw platform::Exception(m_declined);
     return true;
 }
 
@@ -43,13 +42,15 @@ session::FileView::Write OpenFile::takeEdits(gamedata::GameFile &file)
     return [&file, this](platform::SafetyNet net) { file.WriteCharacterSlots(m_edited, net); };
 }
 
-bool OpenFile::agreesToSaveWithout(const platform::Phrase &question)
+bool OpenFile::agreesToSaveWithout(const platform::Phrase &question, platform::SafetyNet instead)
 {
-    if (!m_withoutSafetyNet) {
-        m_declined = question;
+    const bool journalOnly = instead == platform::SafetyNet::CopyOnly;
+    const std::string option = journalOnly ? "--no-journal" : "--no-backup";
+    if (!(journalOnly ? m_waived.journal : m_waived.backup)) {
+        m_declined = SMITH_PHRASE("Messages", "%1 Nothing was saved; %2 saves without it.").Arg(question).Arg(option);
         return false;
     }
-    m_told << catalogue::localizedText(SMITH_PHRASE("Messages", "%1 Saving without it (--no-backup).").Arg(question))
+    m_told << catalogue::localizedText(SMITH_PHRASE("Messages", "%1 Saving without it (%2).").Arg(question).Arg(option))
            << '\n';
     return true;
 }

@@ -5,10 +5,13 @@
 #include "platform/FileStream.h"
 #include "platform/FolderSearch.h"
 #include "platform/OwnedHandle.h"
+#include "platform/Ownership.h"
 #include "platform/Paths.h"
 #include "platform/TemporaryFiles.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -24,17 +27,46 @@ constexpr std::int32_t CopyChunk = 64 * 1024; // bytes read and written at a tim
 struct Names {
     std::string folder;   // ends with PathDelim
     std::string fileName; // of the file backed up
+    std::int64_t owner;   // the file's owner (-1: none known)
 };
 
 Names namesFor(const std::string &path)
 {
     const std::string fullPath = ExpandFileName(path);
-    return {FolderOf(fullPath) + BackupFolderName + PathDelim, FileNameOf(fullPath)};
+    FileInfo file;
+    SystemError ignored;
+    const std::int64_t owner = systemIo().queryPath(fullPath, file, ignored) ? file.Owner : -1;
+    return {FolderOf(fullPath) + BackupFolderName + PathDelim, FileNameOf(fullPath), owner};
+}
+
+// Whether the copy `path` is one of the player's: where files have owners, the file's owner
+// or the running user made it (a copy another user left there is not counted, pruned or
+// offered).
+bool isThePlayers(const std::string &path, const Names &names)
+{
+    if (names.owner < 0)
+        return true;
+    FileInfo copy;
+    SystemError ignored;
+    return systemIo().queryPath(path, copy, ignored) &&
+           (copy.Owner == names.owner || copy.Owner == systemIo().userId());
 }
 
 bool isDigits(const std::string &text, std::size_t most)
 {
     return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A copy's number: any count of digits whose value fits 64 bits.
+std::optional<std::uint64_t> numberOf(const std::string &digits)
+{
+    std::uint64_t number = 0;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return number;
 }
 
 bool isStamp(const std::string &text)
@@ -45,7 +77,7 @@ bool isStamp(const std::string &text)
 // The order of a copy among its file's copies: its number (0 for a copy named by its
 // local time alone), then that time and its count within the second.
 struct Age {
-    long long number = 0;
+    std::uint64_t number = 0;
     std::string stamp;
     long count = 1;
     auto operator<=>(const Age &) const = default;
@@ -63,10 +95,10 @@ std::optional<Age> ageOf(const std::string &name, const std::string &fileName)
     if (dot != std::string::npos) { // "<number>.<UTC stamp>Z"
         const std::string number = middle.substr(0, dot);
         const std::string stamp = middle.substr(dot + 1);
-        if (!isDigits(number, 18) || stamp.size() != StampLength + 1 || stamp.back() != 'Z' ||
-            !isStamp(stamp.substr(0, StampLength)))
+        const std::optional<std::uint64_t> value = numberOf(number);
+        if (!value || stamp.size() != StampLength + 1 || stamp.back() != 'Z' || !isStamp(stamp.substr(0, StampLength)))
             return std::nullopt;
-        return Age{std::stoll(number), stamp, 1};
+        return Age{*value, stamp, 1};
     }
     // "<local stamp>" or "<local stamp>_<count>"
     const std::string stamp = middle.substr(0, StampLength);
@@ -92,11 +124,18 @@ std::string utcStamp(std::int64_t seconds)
     return text;
 }
 
-void makeFolder(const std::string &folder)
+// Makes the backups folder; one made for a file of another owner goes to that owner.
+void makeFolder(const std::string &folder, const FileInfo &file)
 {
     SystemError error;
-    if (systemIo().makeFolder(folder, error))
+    if (systemIo().makeFolder(folder, error)) {
+        OpenRequest request;
+        request.folder = true;
+        const OwnedHandle made(systemIo().open(folder, request, error));
+        if (made.isOpen())
+            GiveToOwnerOf(made.handle(), file);
         return;
+    }
     FileInfo info;
     SystemError ignored;
     if (error.Is(ErrorKind::AlreadyExists) && systemIo().queryPath(folder, info, ignored) &&
@@ -117,7 +156,7 @@ std::optional<std::vector<std::pair<Age, std::string>>> copiesOf(const Names &na
     std::vector<std::pair<Age, std::string>> copies;
     for (const TSearchRec &entry : *entries) {
         const std::optional<Age> age = ageOf(entry.Name, names.fileName);
-        if ((entry.Attr & faDirectory) == 0 && age)
+        if ((entry.Attr & faDirectory) == 0 && age && isThePlayers(names.folder + entry.Name, names))
             copies.emplace_back(*age, names.folder + entry.Name);
     }
     std::sort(copies.begin(), copies.end());
@@ -127,9 +166,13 @@ std::optional<std::vector<std::pair<Age, std::string>>> copiesOf(const Names &na
 // The name of a new copy, numbered one above the newest of `copies`.
 std::string newCopyPath(const Names &names, const std::vector<std::pair<Age, std::string>> &copies)
 {
-    const long long number = copies.empty() ? 1 : copies.back().first.number + 1;
+    const std::uint64_t newest = copies.empty() ? 0 : copies.back().first.number;
+    if (newest == std::numeric_limits<std::uint64_t>::max())
+        throw EBackupFailed(SMITH_PHRASE("Messages", "The copy \"%1\" has the highest number a copy can have; move it "
+                                                     "out of the folder to go on")
+                                .Arg(copies.back().second));
     char digits[32] = {};
-    std::snprintf(digits, sizeof digits, "%06lld", number);
+    std::snprintf(digits, sizeof digits, "%06llu", static_cast<unsigned long long>(newest + 1));
     return names.folder + names.fileName + "." + digits + "." + utcStamp(systemIo().secondsNow()) + Extension;
 }
 
@@ -209,7 +252,11 @@ std::vector<std::string> BackupCopies(const std::string &path)
 BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
 {
     const Names names = namesFor(path);
-    makeFolder(names.folder);
+    FileInfo file;
+    SystemError error;
+    if (!systemIo().queryFile(source, file, error))
+        throw EBackupFailed(EReadError(ExpandFileName(path), error.Said()).Said());
+    makeFolder(names.folder, file);
     RemoveDeadTemporaries(names.folder, names.fileName + ".*" + Extension + ".*-*.tmp",
                           [&](const std::string &finalName) { return ageOf(finalName, names.fileName).has_value(); });
     // Without the older copies the new one could not be numbered above them.
@@ -219,12 +266,12 @@ BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
     const std::string copy = newCopyPath(names, *copies);
 
     std::string tempPath;
-    SystemError error;
     Phrase failure;
     {
         const OwnedHandle temp(CreateBeside(copy, tempPath, error));
         if (temp.handle() == NoHandle)
             throw EBackupFailed(EFCreateError(copy, error.Said()).Said());
+        TakeOwnershipOf(temp.handle(), file);
         failure = copyData(source, temp.handle());
     }
     FileHandle noTarget = NoHandle;

@@ -3,6 +3,8 @@
 #include "platform/Errors.h"
 #include "platform/FileLock.h"
 #include "platform/FileStream.h"
+#include "platform/OwnedHandle.h"
+#include "platform/Ownership.h"
 #include "platform/Paths.h"
 #include "platform/SystemIo.h"
 
@@ -52,15 +54,45 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
     return true;
 }
 
-void WriteFileDurably(const std::string &path, const void *data, std::size_t size)
+namespace {
+
+// Deletes what holds the name `path` before a new file takes it: only a file of the running
+// user's own (a journal an earlier save left), never another user's file, a folder or a
+// link, which stay as they are and refuse the new file.
+void clearName(const std::string &path)
 {
+    OpenRequest request;
+    request.noFollow = true;
     SystemError error;
+    FileInfo taken;
+    {
+        const OwnedHandle held(systemIo().open(path, request, error));
+        if (!held.isOpen() && error.Is(ErrorKind::NotFound))
+            return;
+        if (!held.isOpen())
+            throw EFCreateError(ExpandFileName(path), Refusal(error));
+        if (!systemIo().queryFile(held.handle(), taken, error))
+            throw EFCreateError(ExpandFileName(path), error.Said());
+    }
+    if (taken.Kind != FileKind::Regular)
+        throw EFCreateError(ExpandFileName(path), NotRegularFile(taken.Kind));
+    if (taken.Owner != systemIo().userId())
+        throw EFCreateError(ExpandFileName(path), SMITH_PHRASE("Messages", "The name is taken by a file of another user"));
     if (!systemIo().remove(path, error) && !error.Is(ErrorKind::NotFound))
         throw EFCreateError(ExpandFileName(path), Refusal(error));
+}
+
+} // namespace
+
+void WriteFileDurably(const std::string &path, const void *data, std::size_t size, const FileInfo &writtenFor)
+{
+    clearName(path);
+    SystemError error;
     const FileHandle handle =
         systemIo().open(path, {Access::Write, Creation::CreateNew, Sharing::Everyone, false, true, true}, error);
     if (handle == NoHandle)
         throw EFCreateError(ExpandFileName(path), Refusal(error));
+    TakeOwnershipOf(handle, writtenFor);
     THandleStream stream(handle);
     const auto count = static_cast<std::int32_t>(size);
     Phrase failure;

@@ -19,10 +19,12 @@ namespace platform {
 bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes,
                       FileInfo &info);
 
-// Writes `size` bytes from `data` as a new file `path`, readable and writable by its
-// owner alone (a file of that name is deleted first), flushes it and then its folder.
-// Any failure deletes what was written and raises EFCreateError or EWriteError.
-void WriteFileDurably(const std::string &path, const void *data, std::size_t size);
+// Writes `size` bytes from `data` as a new file `path` for the file `writtenFor` describes:
+// readable and writable by its owner alone, and that file's owner's (Ownership.h). A file of
+// the running user's own that has the name is deleted first; anything else there (another
+// user's file, a folder, a link) refuses it. Flushes the file and then its folder. Any
+// failure deletes what was written and raises EFCreateError or EWriteError.
+void WriteFileDurably(const std::string &path, const void *data, std::size_t size, const FileInfo &writtenFor);
 
 // Deletes `path` (a missing file is deleted already) and flushes its folder. Returns
 // why it could not, or an empty message.

@@ -48,6 +48,11 @@ EBackupFailed::EBackupFailed(Phrase reason)
 {
 }
 
+ENoJournal::ENoJournal(Phrase reason)
+    : Exception(SMITH_PHRASE("Messages", "No rollback journal can be made (%1)").Arg(std::move(reason)))
+{
+}
+
 ENoSafetyNet::ENoSafetyNet(Phrase copyFailure, Phrase journalFailure)
     : Exception(SMITH_PHRASE("Messages", "No backup copy and no rollback journal can be made (%1; %2)")
                     .Arg(std::move(copyFailure))

@@ -84,14 +84,22 @@ public:
 
 // What a save makes before its first byte so that it can be undone: a backup copy and a
 // rollback journal; the journal alone (the player said so when no copy could be made);
-// or neither (the player said so when neither could be made).
-enum class SafetyNet { CopyAndJournal, JournalOnly, Nothing };
+// the copy alone (the player said so when no journal could be made); or neither (the
+// player said so when neither could be made).
+enum class SafetyNet { CopyAndJournal, JournalOnly, CopyOnly, Nothing };
 
 // "No backup copy could be made (<reason>)": a save stopped before its first byte.
 class EBackupFailed : public Exception {
 public:
     explicit EBackupFailed(::platform::Phrase reason);
     ::platform::Phrase Reason;
+};
+
+// "No rollback journal can be made (<reason>)": a save stopped before its first byte, its
+// backup copy taken back.
+class ENoJournal : public Exception {
+public:
+    explicit ENoJournal(::platform::Phrase reason);
 };
 
 // "No backup copy and no rollback journal can be made (<copy's reason>; <journal's>)": a save stopped

@@ -43,6 +43,7 @@ struct FileInfo {
     std::uint32_t Permissions = 0; // the POSIX permission bits (07777); 0 on Windows
     std::int64_t Owner = -1;       // the owning user's number on POSIX; -1 on Windows
     std::uint32_t Links = 1;       // the names the file has
+    std::int64_t Group = -1;       // the owning group's number on POSIX; -1 on Windows
 };
 
 enum class Access { Read, Write, ReadWrite };
@@ -108,6 +109,9 @@ public:
     // Sets the POSIX permission bits; Windows has none to set and succeeds without a call
     // (see HasPermissionBits).
     virtual bool setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error);
+    // Gives the file (or folder) to another owning user and group, as FileInfo numbers
+    // them; Windows has no such owners here and succeeds without a call.
+    virtual bool setOwner(FileHandle file, std::int64_t owner, std::int64_t group, SystemError &error);
     virtual bool makeFolder(const std::string &path, SystemError &error);
     // Renames `from` to `to`, replacing a file of that name in one step. `heldTarget` is
     // the caller's own handle on the file `to` names (NoHandle: none): a system that

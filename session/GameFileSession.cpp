@@ -191,12 +191,16 @@ bool GameFileSession::writeAskingAboutSafetyNet(const FileView::Write &write)
     } catch (const platform::EBackupFailed &failure) {
         net = platform::SafetyNet::JournalOnly;
         question = SMITH_PHRASE("Messages", "%1. Save without one?").Arg(failure.Said());
+    } catch (const platform::ENoJournal &failure) {
+        net = platform::SafetyNet::CopyOnly;
+        question = SMITH_PHRASE("Messages", "%1. Save without it? A crash during this save could leave the file damaged.")
+                       .Arg(failure.Said());
     } catch (const platform::ENoSafetyNet &failure) {
         net = platform::SafetyNet::Nothing;
         question = SMITH_PHRASE("Messages", "%1. Save without them? A crash during this save could leave the file damaged.")
                        .Arg(failure.Said());
     }
-    if (!m_player.agreesToSaveWithout(question))
+    if (!m_player.agreesToSaveWithout(question, net))
         return false;
     write(net);
     return true;

@@ -28,8 +28,9 @@ public:
     virtual ~Player() = default;
     // "Save changes to "<entry>"?"
     virtual LeaveAnswer askToLeave(const std::string &entry) = 0;
-    // `question` says what cannot be made and asks whether to save without it; true: save.
-    virtual bool agreesToSaveWithout(const platform::Phrase &question) = 0;
+    // `question` says what cannot be made and asks whether to save without it, with what
+    // `instead` names; true: save.
+    virtual bool agreesToSaveWithout(const platform::Phrase &question, platform::SafetyNet instead) = 0;
     // Something the player must know that is no failure (what opening found beside the file).
     virtual void tell(const platform::Phrase &notice) = 0;
     // Why the save the player chose while leaving a file failed; the file stays open.

@@ -237,7 +237,7 @@ LeaveAnswer WindowBinding::askToLeave(const std::string &entry)
                     &m_window);
 }
 
-bool WindowBinding::agreesToSaveWithout(const platform::Phrase &question)
+bool WindowBinding::agreesToSaveWithout(const platform::Phrase &question, platform::SafetyNet)
 {
     return gui::ask(gui::Choice<bool>{catalogue::localized(question),
                                       {{true, tr("Save")}, {false, tr("Cancel")}},

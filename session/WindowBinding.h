@@ -71,7 +71,7 @@ protected:
 
 private:
     LeaveAnswer askToLeave(const std::string &entry) override;
-    bool agreesToSaveWithout(const platform::Phrase &question) override;
+    bool agreesToSaveWithout(const platform::Phrase &question, platform::SafetyNet instead) override;
     void tell(const platform::Phrase &notice) override;
     void report(std::exception_ptr failure) override;
     bool stayed();

@@ -53,7 +53,7 @@ session::FileView::Write ScriptedSession::takeEdits(gamedata::GameFile &file)
     return [&file, edited](platform::SafetyNet net) { file.WriteCharacterSlots(edited, net); };
 }
 
-bool ScriptedSession::agreesToSaveWithout(const platform::Phrase &question)
+bool ScriptedSession::agreesToSaveWithout(const platform::Phrase &question, platform::SafetyNet)
 {
     m_question = question.Text();
     return false;

@@ -32,7 +32,7 @@ public:
 private:
     void showFile(gamedata::GameFile &file) override;
     Write takeEdits(gamedata::GameFile &file) override;
-    bool agreesToSaveWithout(const platform::Phrase &question) override;
+    bool agreesToSaveWithout(const platform::Phrase &question, platform::SafetyNet instead) override;
     void tell(const platform::Phrase &notice) override { m_notice = notice.Text(); }
 
     Window m_window;

@@ -95,10 +95,6 @@
         <translation>it does not belong to the owner of the file</translation>
     </message>
     <message>
-        <source>it belongs to another user</source>
-        <translation>it belongs to another user</translation>
-    </message>
-    <message>
         <source>other users may write it</source>
         <translation>other users may write it</translation>
     </message>
@@ -333,10 +329,6 @@
     <message>
         <source>%1. The file could not be put back as it was (%2); pick it again to put it back and see what it holds.</source>
         <translation>%1. The file could not be put back as it was (%2); pick it again to put it back and see what it holds.</translation>
-    </message>
-    <message>
-        <source>Its save journal could not be written (%1)</source>
-        <translation>Its save journal could not be written (%1)</translation>
     </message>
     <message>
         <source>%1. Nothing was written.</source>
@@ -631,16 +623,32 @@
         <translation>Not a game file (*.CHR or *.GAM): %1</translation>
     </message>
     <message>
-        <source>%1 Nothing was saved; --no-backup saves without it.</source>
-        <translation>%1 Nothing was saved; --no-backup saves without it.</translation>
-    </message>
-    <message>
-        <source>%1 Saving without it (--no-backup).</source>
-        <translation>%1 Saving without it (--no-backup).</translation>
-    </message>
-    <message>
         <source>Unknown language: %1 (en or ru)</source>
         <translation>Unknown language: %1 (en or ru)</translation>
+    </message>
+    <message>
+        <source>The copy &quot;%1&quot; has the highest number a copy can have; move it out of the folder to go on</source>
+        <translation>The copy &quot;%1&quot; has the highest number a copy can have; move it out of the folder to go on</translation>
+    </message>
+    <message>
+        <source>The name is taken by a file of another user</source>
+        <translation>The name is taken by a file of another user</translation>
+    </message>
+    <message>
+        <source>No rollback journal can be made (%1)</source>
+        <translation>No rollback journal can be made (%1)</translation>
+    </message>
+    <message>
+        <source>%1. Save without it? A crash during this save could leave the file damaged.</source>
+        <translation>%1. Save without it? A crash during this save could leave the file damaged.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved; %2 saves without it.</source>
+        <translation>%1 Nothing was saved; %2 saves without it.</translation>
+    </message>
+    <message>
+        <source>%1 Saving without it (%2).</source>
+        <translation>%1 Saving without it (%2).</translation>
     </message>
 </context>
 <context>

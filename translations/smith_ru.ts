@@ -95,10 +95,6 @@
         <translation>он принадлежит не владельцу файла</translation>
     </message>
     <message>
-        <source>it belongs to another user</source>
-        <translation>он принадлежит другому пользователю</translation>
-    </message>
-    <message>
         <source>other users may write it</source>
         <translation>другие пользователи могут его изменять</translation>
     </message>
@@ -333,10 +329,6 @@
     <message>
         <source>%1. The file could not be put back as it was (%2); pick it again to put it back and see what it holds.</source>
         <translation>%1. Файл не удалось вернуть к прежнему виду (%2); выберите его снова, чтобы вернуть его и посмотреть, что в нём.</translation>
-    </message>
-    <message>
-        <source>Its save journal could not be written (%1)</source>
-        <translation>Его журнал сохранения не удалось записать (%1)</translation>
     </message>
     <message>
         <source>%1. Nothing was written.</source>
@@ -631,16 +623,32 @@
         <translation>Не игровой файл (*.CHR или *.GAM): %1</translation>
     </message>
     <message>
-        <source>%1 Nothing was saved; --no-backup saves without it.</source>
-        <translation>%1 Ничего не сохранено; --no-backup сохраняет без этого.</translation>
-    </message>
-    <message>
-        <source>%1 Saving without it (--no-backup).</source>
-        <translation>%1 Сохраняю без этого (--no-backup).</translation>
-    </message>
-    <message>
         <source>Unknown language: %1 (en or ru)</source>
         <translation>Неизвестный язык: %1 (en или ru)</translation>
+    </message>
+    <message>
+        <source>The copy &quot;%1&quot; has the highest number a copy can have; move it out of the folder to go on</source>
+        <translation>У копии &quot;%1&quot; самый большой номер, какой может быть у копии; уберите её из папки, чтобы продолжить</translation>
+    </message>
+    <message>
+        <source>The name is taken by a file of another user</source>
+        <translation>Это имя занято файлом другого пользователя</translation>
+    </message>
+    <message>
+        <source>No rollback journal can be made (%1)</source>
+        <translation>Нельзя сделать журнал отката (%1)</translation>
+    </message>
+    <message>
+        <source>%1. Save without it? A crash during this save could leave the file damaged.</source>
+        <translation>%1. Сохранить без него? Сбой во время этого сохранения может повредить файл.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved; %2 saves without it.</source>
+        <translation>%1 Ничего не сохранено; %2 сохраняет без этого.</translation>
+    </message>
+    <message>
+        <source>%1 Saving without it (%2).</source>
+        <translation>%1 Сохраняю без этого (%2).</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,8 @@ FileInfo infoOf(const struct stat &status)
                           static_cast<std::int64_t>(status.st_size),
                           static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
     return {state, kindOf(status.st_mode), static_cast<std::uint32_t>(status.st_mode & 07777),
-            static_cast<std::int64_t>(status.st_uid), static_cast<std::uint32_t>(status.st_nlink)};
+            static_cast<std::int64_t>(status.st_uid), static_cast<std::uint32_t>(status.st_nlink),
+            static_cast<std::int64_t>(status.st_gid)};
 }
 
 } // namespace
@@ -219,6 +220,11 @@ bool SystemIo::resize(FileHandle file, std::int64_t length, SystemError &error)
 bool SystemIo::setPermissions(FileHandle file, std::uint32_t permissions, SystemError &error)
 {
     return succeeded(::fchmod(fd(file), static_cast<mode_t>(permissions)), error);
+}
+
+bool SystemIo::setOwner(FileHandle file, std::int64_t owner, std::int64_t group, SystemError &error)
+{
+    return succeeded(::fchown(fd(file), static_cast<uid_t>(owner), static_cast<gid_t>(group)), error);
 }
 
 bool SystemIo::makeFolder(const std::string &path, SystemError &error)

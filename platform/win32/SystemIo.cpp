@@ -354,6 +354,11 @@ bool SystemIo::setPermissions(FileHandle, std::uint32_t, SystemError &)
     return true;
 }
 
+bool SystemIo::setOwner(FileHandle, std::int64_t, std::int64_t, SystemError &)
+{
+    return true;
+}
+
 bool SystemIo::makeFolder(const std::string &path, SystemError &error)
 {
     return succeeded(::CreateDirectoryW(Widen(path).c_str(), nullptr), error);

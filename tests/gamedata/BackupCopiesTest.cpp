@@ -140,3 +140,27 @@ TEST_F(BackupCopies, AFolderThatCannotBeListedGetsNoCopyAndTheSaveAsks)
     io.refuseListing = [](const std::string &) { return true; };
     EXPECT_TRUE(ListGameFiles(folder.path()).empty()); // an unreadable game folder lists nothing
 }
+
+// Numbers are 64-bit values of any length: a copy numbered past 18 digits is listed and
+// numbered above, and one that cannot be numbered further stops the save before its first
+// byte with a message (never a copy that is neither listed nor pruned).
+TEST_F(BackupCopies, NumbersOfAnyLengthAreListedAndTheLastNumberStopsTheCopyWithAMessage)
+{
+    folder.write("backups/S.GAM.999999999999999999.2026-06-01_12-00-00Z.bak", savedGame(100, 3, 0));
+    saveMarked(1);
+    const std::vector<std::string> copies = platform::BackupCopies(path);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies.back().find("S.GAM.1000000000000000000."), std::string::npos) << copies.back();
+
+    const std::string last = folder.write("backups/S.GAM.18446744073709551615.2026-06-01_12-00-00Z.bak", {1});
+    const Bytes held = readFileBytes(path);
+    try {
+        saveMarked(2);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::EBackupFailed &error) {
+        EXPECT_EQ(error.Message(), "No backup copy could be made (The copy \"" + last +
+                                       "\" has the highest number a copy can have; move it out of the folder to go on)");
+    }
+    EXPECT_EQ(readFileBytes(path), held);
+    EXPECT_EQ(platform::BackupCopies(path).size(), 3u);
+}

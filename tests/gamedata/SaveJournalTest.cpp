@@ -7,6 +7,7 @@
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFolder.h"
 #include "gamedata/JournalProof.h"
+#include "platform/Backups.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -289,30 +290,42 @@ TEST_F(JournalAtOpen, AJournalOfAnotherVersionIsSetAside)
     EXPECT_EQ(readFileBytes(path), before);
 }
 
-TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByte)
+// A journal that cannot be written (no room, a folder in its place) stops the save before
+// any byte with the question's reason, takes its copy back and leaves what holds the name
+// alone; the save the player then allows writes with its backup copy and no journal.
+TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByteAndTheCopyAloneMaySave)
 {
-    std::unique_ptr<GameFile> file = OpenGameFile(path);
-    file->ReadCharacterSlots(slots);
-    slots[3][60] ^= 0xFF;
-    try {
-        FailingIo io(FailingIo::What::Writes, 100, platform::ErrorKind::NoSpace);
-        file->WriteCharacterSlots(slots, platform::SafetyNet::JournalOnly);
-        ADD_FAILURE() << "no error";
-    } catch (const platform::EWriteError &error) {
-        EXPECT_EQ(error.Message(), "Cannot write file \"" + path +
-                                       "\". Its save journal could not be written (Cannot "
-                                       "write file \"" +
-                                       journal + "\". " + textOf(platform::ErrorKind::NoSpace) +
-                                       "). Nothing was written.");
+    for (const bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "no room");
+        writeFileBytes(path, before);
+        if (folderInItsPlace)
+            folder.makeFolder("S.GAM.journal");
+        std::unique_ptr<GameFile> file = OpenGameFile(path);
+        file->ReadCharacterSlots(slots);
+        slots[3][60] ^= 0xFF;
+        try {
+            ScriptedIo io;
+            io.error = platform::ErrorKind::NoSpace;
+            io.refuseMaking = [&](const std::string &name) { return !folderInItsPlace && name == journal; };
+            file->WriteCharacterSlots(slots);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::ENoJournal &error) {
+            const std::string reason = folderInItsPlace ? "It is a folder, not a regular file"
+                                                        : textOf(platform::ErrorKind::NoSpace);
+            EXPECT_EQ(error.Message(), "No rollback journal can be made (Cannot create file \"" + journal + "\". " +
+                                           reason + ")");
+        }
+        EXPECT_TRUE(platform::BackupCopies(path).empty());
+        file->WriteCharacterSlots(slots, platform::SafetyNet::CopyOnly);
+        file.reset();
+        EXPECT_NE(readFileBytes(path), before);
+        ASSERT_EQ(platform::BackupCopies(path).size(), 1u);
+        EXPECT_EQ(readFileBytes(platform::BackupCopies(path)[0]), before);
+        EXPECT_EQ(std::filesystem::is_directory(platform::PathOf(journal)), folderInItsPlace);
+        EXPECT_EQ(fileExists(journal), folderInItsPlace);
+        std::filesystem::remove_all(platform::PathOf(folder.path() + "backups"));
+        std::filesystem::remove(platform::PathOf(journal));
     }
-    if (othersCanReadAHeldFile()) {
-        EXPECT_EQ(readFileBytes(path), before);
-    }
-    EXPECT_FALSE(fileExists(journal));
-    file->WriteCharacterSlots(slots); // the retry writes
-    file.reset();
-    EXPECT_NE(readFileBytes(path), before);
-    EXPECT_FALSE(fileExists(journal));
 }
 
 TEST_F(JournalAtOpen, TheListingNeverShowsAJournal)

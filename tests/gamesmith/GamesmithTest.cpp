@@ -381,4 +381,29 @@ TEST_F(Gamesmith, ItSpeaksRussianWhenAskedAndRefusesALanguageItHasNot)
     EXPECT_EQ(gamesmith({"show", heroPath}).out.rfind("HERO.CHR: character file, 1 character\n", 0), 0u);
 }
 
+// No journal can be made (a folder holds its name): without --no-journal nothing is saved and
+// the message names the option; with it the save goes on with its backup copy.
+TEST_F(Gamesmith, NoPlaceForTheJournalSavesOnlyWithNoJournal)
+{
+    const std::string journal = folder.makeFolder("GAME1.GAM.journal");
+    const std::vector<std::string> set = {"set", gamePath, "--slot", "1", "--value", "CR1=7"};
+    const Outcome refused = gamesmith(set);
+    EXPECT_EQ(refused.status, gamesmith::Failed);
+    const std::string notice = "A rollback journal of \"" + gamePath + "\" was left alone: it is not a regular file. " +
+                               "The file was opened as it is.\n";
+    EXPECT_EQ(refused.told, notice + "gamesmith: No rollback journal can be made (Cannot create file \"" + journal +
+                                "\". It is a folder, not a regular file). Save without it? A crash during this save "
+                                "could leave the file damaged. Nothing was saved; --no-journal saves without it.\n");
+    EXPECT_EQ(readFileBytes(gamePath), game);
+    std::vector<std::string> otherWaiver = set;
+    otherWaiver.push_back("--no-backup");
+    EXPECT_EQ(gamesmith(otherWaiver).status, gamesmith::Failed);
+    std::vector<std::string> waived = set;
+    waived.push_back("--no-journal");
+    const Outcome saved = gamesmith(waived);
+    EXPECT_EQ(saved.status, gamesmith::Done) << saved.told;
+    EXPECT_EQ(readFileBytes(gamePath)[at(0, AttributeFirst(0))], 7);
+    EXPECT_TRUE(hasBackups(gamePath));
+}
+
 } // namespace

@@ -10,7 +10,9 @@
 #include "gamedata/GameFile.h"
 #include "gui/FileListBox.h"
 #include "namesmith/Unit1.h"
+#include "platform/Backups.h"
 #include "platform/FileStream.h"
+#include "platform/Paths.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -241,4 +244,34 @@ TEST_P(BothWindows, TheTitleNamesTheOpenFileMarksUnsavedEditsAndSaysWhatASaveDid
     EXPECT_FALSE(form->isWindowModified());
     choose("SAVES/S.GAM");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("S.GAM[*] — ") + caption);
+}
+
+// A journal that cannot be made (a folder holds its name) is one question: Cancel writes
+// nothing and keeps the edit; Save writes with the backup copy alone.
+TEST_P(BothWindows, NoPlaceForTheJournalIsAskedOnceAndSaveGoesOnWithTheCopy)
+{
+    const Bytes game = savedGame(FirstRecord, 3);
+    const std::string path = folder.write("S.GAM", game);
+    const std::string journal = folder.makeFolder("S.GAM.journal");
+    open();
+    choose("S.GAM");
+    edit();
+    const QString question = QString::fromStdString(
+        "No rollback journal can be made (Cannot create file \"" + journal +
+        "\". It is a folder, not a regular file). Save without it? A crash during this save could leave the file "
+        "damaged.");
+    answerQuestions({"Cancel"});
+    save();
+    EXPECT_EQ(takeQuestions(), QStringList{question});
+    EXPECT_EQ(edited().text(), GetParam().typed);
+    answerQuestions({"Save"});
+    save();
+    EXPECT_EQ(takeQuestions(), QStringList{question});
+    EXPECT_EQ(readFileBytes(path), withEdit(game));
+    EXPECT_EQ(platform::BackupCopies(path).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(platform::PathOf(journal)));
+    // The folder in the journal's place is told once, at the open.
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString("A rollback journal of \"" + path +
+                                                               "\" was left alone: it is not a regular file. The file "
+                                                               "was opened as it is.")});
 }
