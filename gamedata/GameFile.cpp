@@ -68,10 +68,11 @@ GameFile::GameFile(const std::string &path, TFileKind kind)
 //
 // Only the holder of the file's lock writes a journal, and we hold it now: a journal
 // found here belongs to a save whose program died, or to nobody we know. It is acted on
-// only on proof: that it is the user's own, that it fits the file's layout, and that the
-// file holds, at each byte of each piece, what the save found there or what it wrote.
-// An incomplete journal was never acted on: it is deleted. Should putting the file back
-// fail, the file is not opened (its bytes are a mix) and the journal stays.
+// only on proof: that nobody wrote it who may not write the file, that it fits the file's
+// layout, and that the file holds, at each byte of each piece, what the save found there or
+// what it wrote. One that cannot be read whole is set aside and said, never acted on.
+// Should putting the file back fail, the file is not opened (its bytes are a mix) and the
+// journal stays.
 void GameFile::recoverUnfinishedSave()
 {
     std::string journalPath = m_journalPath;
@@ -94,7 +95,8 @@ void GameFile::recoverUnfinishedSave()
     SaveJournal journal;
     switch (DecodeJournal(bytes, journal)) {
     case JournalBytes::CutShort:
-        platform::DeleteFileDurably(journalPath); // should this fail, the next open decides again, the same way
+        setJournalAside(journalPath, SMITH_PHRASE("Messages", "A rollback journal of \"%1\" cannot be read whole (it "
+                                                              "is cut short or damaged)"));
         return;
     case JournalBytes::OtherVersion:
         setJournalAside(journalPath, SMITH_PHRASE("Messages", "A rollback journal of \"%1\" was written by another "

@@ -17,9 +17,10 @@
 //         file ended), then the bytes the save writes there
 //   8   checksum of every byte above (64-bit FNV-1a)
 //
-// A journal that is shorter, longer or otherwise different from this, or whose checksum
-// fails, was cut short while it was written: the game file had not been touched yet.
-// Version 1, which earlier versions of the programs wrote, is recognised but not read.
+// A journal is written whole under another name and renamed, so one that is shorter,
+// longer or otherwise different from this, or whose checksum fails, was damaged (or cut
+// short by an earlier version of the programs, which wrote it in place): it is never acted
+// on. Version 1, which earlier versions of the programs wrote, is recognised but not read.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ constexpr std::int64_t MaxJournalSize = 1 << 20;
 
 enum class JournalBytes {
     Whole,        // a journal of this version, decoded
-    CutShort,     // not a whole journal: its writing was cut short
+    CutShort,     // not a whole journal: cut short or damaged
     OtherVersion, // a whole journal of another version
 };
 

@@ -56,6 +56,8 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
 
 namespace {
 
+constexpr const char *NewSuffix = ".new";
+
 // Deletes what holds the name `path` before a new file takes it: only a file of the running
 // user's own (a journal an earlier save left), never another user's file, a folder or a
 // link, which stay as they are and refuse the new file.
@@ -86,10 +88,14 @@ void clearName(const std::string &path)
 
 void WriteFileDurably(const std::string &path, const void *data, std::size_t size, const FileInfo &writtenFor)
 {
+    // Written whole under a name of its own first, so that the name `path` never holds a
+    // file cut short: a kill leaves the new name, which the next write clears.
+    const std::string newPath = path + NewSuffix;
     clearName(path);
+    clearName(newPath);
     SystemError error;
     const FileHandle handle =
-        systemIo().open(path, {Access::Write, Creation::CreateNew, Sharing::Everyone, false, true, true}, error);
+        systemIo().open(newPath, {Access::Write, Creation::CreateNew, Sharing::Everyone, false, true, true}, error);
     if (handle == NoHandle)
         throw EFCreateError(ExpandFileName(path), Refusal(error));
     TakeOwnershipOf(handle, writtenFor);
@@ -99,9 +105,13 @@ void WriteFileDurably(const std::string &path, const void *data, std::size_t siz
     if (stream.Write(data, count) != count || !stream.FlushToDisk())
         failure = stream.Failure();
     systemIo().close(handle, error);
+    FileHandle noTarget = NoHandle;
+    if (failure.Empty() && !systemIo().rename(newPath, path, noTarget, error))
+        failure = error.Said();
     if (failure.Empty())
         failure = FlushFolderOf(path);
     if (!failure.Empty()) {
+        systemIo().remove(newPath, error);
         systemIo().remove(path, error);
         throw EWriteError(ExpandFileName(path), failure);
     }

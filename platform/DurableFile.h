@@ -22,8 +22,10 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
 // Writes `size` bytes from `data` as a new file `path` for the file `writtenFor` describes:
 // readable and writable by its owner alone, and that file's owner's (Ownership.h). A file of
 // the running user's own that has the name is deleted first; anything else there (another
-// user's file, a folder, a link) refuses it. Flushes the file and then its folder. Any
-// failure deletes what was written and raises EFCreateError or EWriteError.
+// user's file, a folder, a link) refuses it. The bytes are written and flushed under the
+// name "<path>.new" and renamed to `path`, then the folder is flushed: `path` never names a
+// file cut short. Any failure deletes what was written and raises EFCreateError or
+// EWriteError.
 void WriteFileDurably(const std::string &path, const void *data, std::size_t size, const FileInfo &writtenFor);
 
 // Deletes `path` (a missing file is deleted already) and flushes its folder. Returns

@@ -650,6 +650,10 @@
         <source>%1 Saving without it (%2).</source>
         <translation>%1 Сохраняю без этого (%2).</translation>
     </message>
+    <message>
+        <source>A rollback journal of &quot;%1&quot; cannot be read whole (it is cut short or damaged)</source>
+        <translation>Журнал отката файла &quot;%1&quot; не читается целиком (он оборван или повреждён)</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

@@ -198,8 +198,6 @@ TEST_F(JournalAtOpen, JournalsWithNothingToUndoAreDeletedSilently)
         Bytes journal;
     };
     const Case cases[] = {
-        {"cut short", saved(before, edit), Bytes(valid.begin(), valid.end() - 1)},
-        {"empty", before, {}},
         {"of a save that was whole", saved(before, edit), valid},
         {"of a save that wrote nothing", before, valid},
     };
@@ -211,6 +209,52 @@ TEST_F(JournalAtOpen, JournalsWithNothingToUndoAreDeletedSilently)
         EXPECT_EQ(readFileBytes(path), c.file);
         EXPECT_FALSE(fileExists(journal));
     }
+}
+
+// A journal is renamed into its place only once whole: one that is cut short, empty, or
+// whose checksum passes over an impossible piece is damage, never a kill. It is set aside
+// and said, never acted on or deleted, and the file is opened as it is.
+TEST_F(JournalAtOpen, AJournalThatCannotBeReadWholeIsSetAsideAndSaid)
+{
+    const SaveJournal edit = journalOfAnEdit(before);
+    const Bytes valid = EncodeJournal(edit);
+    SaveJournal impossible = edit;
+    impossible.Pieces[0].Offset = -1;
+    struct Case {
+        const char *what;
+        Bytes journal;
+    };
+    const Case cases[] = {
+        {"cut short", Bytes(valid.begin(), valid.end() - 1)},
+        {"empty", {}},
+        {"a piece at a negative offset", EncodeJournal(impossible)},
+    };
+    const Bytes torn = saved(before, edit);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFileBytes(path, torn);
+        writeFileBytes(journal, c.journal);
+        EXPECT_EQ(open(), "A rollback journal of \"" + path + "\" cannot be read whole (it is cut short or damaged); the "
+                          "file was left as it is and the journal kept as \"" + journal + ".kept\".");
+        EXPECT_EQ(readFileBytes(path), torn);
+        EXPECT_FALSE(fileExists(journal));
+        EXPECT_EQ(readFileBytes(journal + ".kept"), c.journal);
+        ASSERT_TRUE(std::filesystem::remove(platform::PathOf(journal + ".kept")));
+    }
+}
+
+// Every name to set a journal aside under is taken: the journal stays where it is, and the
+// message says why in words.
+TEST_F(JournalAtOpen, AJournalWithEveryKeptNameTakenStaysAndSaysWhy)
+{
+    for (int n = 1; n <= 99; ++n)
+        writeFileBytes(journal + ".kept" + (n == 1 ? std::string() : std::to_string(n)), {});
+    writeFileBytes(journal, {});
+    EXPECT_EQ(open(), "A rollback journal of \"" + path + "\" cannot be read whole (it is cut short or damaged); the "
+                      "file was left as it is, and the journal \"" + journal + "\" could not be set aside (the names \"" +
+                      journal + ".kept\" to \"" + journal + ".kept99\" are all taken).");
+    EXPECT_TRUE(fileExists(journal));
+    EXPECT_EQ(readFileBytes(path), before);
 }
 
 // A save that wrote everything but whose journal could not be deleted, then the game's
@@ -306,7 +350,7 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByteAndThe
         try {
             ScriptedIo io;
             io.error = platform::ErrorKind::NoSpace;
-            io.refuseMaking = [&](const std::string &name) { return !folderInItsPlace && name == journal; };
+            io.refuseMaking = [&](const std::string &name) { return !folderInItsPlace && name == journal + ".new"; };
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::ENoJournal &error) {
