@@ -157,7 +157,7 @@ void GameFile::actOnJournal(const SaveJournal &journal, const std::string &journ
         throw platform::EFOpenError(FullPath(), m_stream.Failure());
     const std::optional<std::int32_t> first = m_kind == fkSavedGame ? readFirstRecordOffset(state.Size) : std::nullopt;
     if (!FitsLayout(journal, placesOf(Presence::Record, first), RecordSize) &&
-        !FitsLayout(journal, placesOf(Presence::Name, first), RecordSize)) {
+        !FitsLayout(journal, placesOf(Presence::Name, first), RecordSize) && !CoversWholeFile(journal)) {
         setJournalAside(journalPath,
                         SMITH_PHRASE("Messages", "A rollback journal of \"%1\" does not fit the layout of the file"));
         return;
@@ -186,7 +186,7 @@ std::vector<GameFile::Bytes> GameFile::bytesUnder(const SaveJournal &journal, st
     std::vector<Bytes> now;
     try {
         for (const JournalPiece &piece : journal.Pieces)
-            now.push_back(readAt(piece.Offset, static_cast<int>(piece.After.size()), size));
+            now.push_back(readAt(piece.Offset, static_cast<int>(std::max(piece.After.size(), piece.Before.size())), size));
     } catch (const platform::EReadError &error) {
         throw platform::EFOpenError(
             FullPath(), SMITH_PHRASE("Messages", "Its save journal could not be compared with it (%1)").Arg(error.Said()));
@@ -234,6 +234,8 @@ platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std:
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
         journal.Pieces.push_back({m_pieces[i].Offset, m_pieces[i].OnDisk, contents[i]});
     const Bytes bytes = EncodeJournal(journal);
+    if (static_cast<std::int64_t>(bytes.size()) > MaxJournalSize)
+        return SMITH_PHRASE("Messages", "the file is too large for one");
     platform::FileInfo file;
     if (!m_stream.QueryInfo(file))
         return m_stream.Failure();
@@ -381,6 +383,20 @@ void GameFile::WritePartyNames(const std::map<int, NameField> &fields, platform:
     save(Presence::Name, contents, net);
 }
 
+void GameFile::WriteWhole(const std::vector<std::uint8_t> &contents, platform::SafetyNet net)
+{
+    if (!m_readAs)
+        throw std::logic_error("A game file is written only once it was read");
+    // What the file holds now is what this object knows of it: the check before writing
+    // still finds another program's change by the size and time read.
+    Bytes now = ReadWhole();
+    if (static_cast<std::int64_t>(now.size()) != m_size)
+        throw EFileChanged(FullPath());
+    m_pieces = {{0, 0, static_cast<int>(contents.size()), std::move(now), true}};
+    m_readAs = Presence::Whole;
+    save(Presence::Whole, {contents}, net);
+}
+
 void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform::SafetyNet net)
 {
     if (m_readAs != rule)
@@ -389,6 +405,8 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
     std::int64_t newSize = m_size;
     for (const Piece &piece : m_pieces)
         newSize = std::max(newSize, piece.Offset + piece.Size);
+    if (rule == Presence::Whole)
+        newSize = static_cast<std::int64_t>(contents.front().size());
     if (changesNothing(contents, newSize)) {
         checkBeforeWriting(); // another program's change is still told
         return;
@@ -571,6 +589,11 @@ bool GameFile::writeAll(const std::vector<Bytes> &contents, std::int64_t newSize
         const std::int32_t written = m_stream.WriteAt(m_pieces[i].Offset, bytes.data(), count);
         m_touched = m_touched || written > 0;
         if (written != count)
+            return false;
+    }
+    if (newSize < m_size) { // a whole file put back that is shorter
+        m_touched = true;
+        if (!m_stream.Truncate(newSize))
             return false;
     }
     return m_stream.FlushToDisk();

@@ -101,6 +101,14 @@ public:
     void WritePartyNames(const std::map<int, NameField> &fields,
                          platform::SafetyNet net = platform::SafetyNet::CopyAndJournal);
 
+    // Writes `contents` as the whole file, in place (a backup copy put back): the file
+    // keeps its owner, mode, names and lock, and the save's guarantees hold (a backup copy
+    // of what it holds now and a journal of the whole file first, EFileChanged when another
+    // program changed it since it was read, EBackupFailed, ENoJournal or ENoSafetyNet when
+    // what `net` asks for cannot be made). Afterwards the file is known as one piece.
+    void WriteWhole(const std::vector<std::uint8_t> &contents,
+                    platform::SafetyNet net = platform::SafetyNet::CopyAndJournal);
+
 private:
     using Bytes = std::vector<std::uint8_t>;
     // One record or name field as this object knows the file to hold it.
@@ -111,7 +119,7 @@ private:
         Bytes OnDisk; // what the file holds there (shorter where the file ends)
         bool Certain; // false after a failed save that could not be undone
     };
-    enum class Presence { Record, Name };
+    enum class Presence { Record, Name, Whole };
 
     void recoverUnfinishedSave();
     std::string otherNamesJournal();

@@ -19,12 +19,18 @@ struct Tally {
     bool allAfter;
 };
 
-// Folds one piece into `tally`; false when a byte is neither old, new nor a grown zero.
+// Folds one piece into `tally`; false when a byte is neither old, new, a grown zero, nor
+// an old byte of a tail the save cuts off.
 bool matchPiece(const JournalPiece &piece, const std::vector<std::uint8_t> &now, Tally &tally)
 {
-    for (std::size_t k = 0; k < piece.After.size(); ++k) {
+    for (std::size_t k = 0; k < std::max(piece.After.size(), piece.Before.size()); ++k) {
         const bool present = k < now.size();
-        if (k < piece.Before.size()) {
+        if (k >= piece.After.size()) { // cut off by the save
+            if (present && now[k] != piece.Before[k])
+                return false;
+            tally.allBefore = tally.allBefore && present;
+            tally.allAfter = tally.allAfter && !present;
+        } else if (k < piece.Before.size()) {
             if (!present)
                 return false;
             const bool isBefore = now[k] == piece.Before[k];
@@ -62,10 +68,20 @@ bool FitsLayout(const SaveJournal &journal, const std::vector<Place> &places, st
     return journal.SizeAfter == grownTo && journal.SizeAfter - journal.SizeBefore <= recordSize;
 }
 
+bool CoversWholeFile(const SaveJournal &journal)
+{
+    if (journal.Pieces.size() != 1)
+        return false;
+    const JournalPiece &piece = journal.Pieces.front();
+    return piece.Offset == 0 && static_cast<std::int64_t>(piece.Before.size()) == journal.SizeBefore &&
+           static_cast<std::int64_t>(piece.After.size()) == journal.SizeAfter;
+}
+
 JournalMatch MatchJournal(const SaveJournal &journal, std::int64_t size,
                           const std::vector<std::vector<std::uint8_t>> &now)
 {
-    if (size < journal.SizeBefore || size > journal.SizeAfter || now.size() != journal.Pieces.size())
+    if (size < std::min(journal.SizeBefore, journal.SizeAfter) || size > std::max(journal.SizeBefore, journal.SizeAfter) ||
+        now.size() != journal.Pieces.size())
         return JournalMatch::Neither;
     Tally tally{size == journal.SizeBefore, size == journal.SizeAfter};
     for (std::size_t i = 0; i < journal.Pieces.size(); ++i)

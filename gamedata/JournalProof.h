@@ -20,10 +20,15 @@ struct Place {
 // more than before. A journal that does not fit was not written by a save of this file.
 bool FitsLayout(const SaveJournal &journal, const std::vector<Place> &places, std::int64_t recordSize);
 
+// Whether `journal` is one of a whole file put back (a backup copy restored): one piece at
+// the start that holds every byte before and after.
+bool CoversWholeFile(const SaveJournal &journal);
+
 enum class JournalMatch {
     Before,  // every piece holds its old bytes, at the old size: nothing to undo
     After,   // every piece holds what the save wrote, at the new size: the save was whole
-    Between, // each byte old or new (or zero where the file grew), at a size between: cut short
+    Between, // each byte old or new (or zero where the file grew, or old where it is cut), at a
+             // size between: cut short
     Neither, // the file changed since that save, or it is another file
 };
 

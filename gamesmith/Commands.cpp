@@ -276,13 +276,13 @@ session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSess
     throw ERefused(SMITH_PHRASE("Messages", "\"%1\" is not a backup copy of the file (gamesmith backups lists them)").Arg(given));
 }
 
-int restore(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
+int restore(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
-    OpenFile file(files[0], {}, io.told);
+    OpenFile file(files[0], waivedBy(options), io.told);
     const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
     if (!copy.refusal.Empty())
         throw ERefused(SMITH_PHRASE("Messages", "The copy %1 cannot be restored: %2").Arg(copy.Label()).Arg(copy.refusal));
-    file.session().restore(copy.path);
+    file.restore(copy.path);
     io.told << catalogue::localizedText(SMITH_PHRASE("Messages", "Restored %1 into \"%2\"; what the file held before is its newest backup copy.")
                              .Arg(copy.Label())
                              .Arg(file.file().FullPath()))
@@ -303,7 +303,7 @@ const std::map<std::string, Command> &commands()
          {"FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values]) [--no-backup] [--no-journal]",
           1, {"slot", "export", "import", "keep-pixel-values", "no-backup", "no-journal"}, portrait}},
         {"backups", {"FILE", 1, {}, backups}},
-        {"restore", {"FILE COPY", 2, {}, restore}},
+        {"restore", {"FILE COPY [--no-backup] [--no-journal]", 2, {"no-backup", "no-journal"}, restore}},
     };
     return table;
 }

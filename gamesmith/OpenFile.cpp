@@ -32,6 +32,13 @@ bool OpenFile::save(const gamedata::SlotArray &edited)
     return true;
 }
 
+void OpenFile::restore(const std::string &copyPath)
+{
+    m_declined = {};
+    if (!m_session.restore(copyPath))
+        throw platform::Exception(m_declined);
+}
+
 void OpenFile::showFile(gamedata::GameFile &file)
 {
     m_present = static_cast<int>(file.ReadCharacterSlots(m_slots).size());

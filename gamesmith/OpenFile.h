@@ -37,6 +37,10 @@ public:
     // made and is not waived raises, with nothing written.
     bool save(const gamedata::SlotArray &edited);
 
+    // Puts the backup copy at `copyPath` back as the session does, the file read again; a
+    // safety net that cannot be made and is not waived raises, with nothing written.
+    void restore(const std::string &copyPath);
+
     session::GameFileSession &session() { return m_session; }
 
 private:

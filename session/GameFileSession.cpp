@@ -149,28 +149,36 @@ std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata:
     return copies;
 }
 
-void GameFileSession::restore(const std::string &copyPath)
+bool GameFileSession::restore(const std::string &copyPath)
 {
     if (!m_file)
-        return;
+        return false;
     const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(copyPath);
     if (!bytes)
         throw platform::EFOpenError(copyPath, SMITH_PHRASE("Messages", "It cannot be read whole"));
-    if (m_file->ChangedSinceRead())
-        throw gamedata::EFileChanged(m_file->FullPath());
-    const platform::BackupCopy before = m_file->CopyIntoBackups();
-    const std::string path = platform::ResolvedFileName(m_file->FullPath());
+    // Written in place as a save writes, the file held throughout: never let go between
+    // the check that it is unchanged and the write. Then, written or not, read again.
     const std::string entry = *m_entry;
-    close();
+    bool written = false;
     try {
-        platform::ReplaceFileContents(path, bytes->data(), bytes->size());
+        written = writeAskingAboutSafetyNet([&](platform::SafetyNet net) { m_file->WriteWhole(*bytes, net); });
     } catch (...) {
-        before.Discard();
+        close();
         open(entry);
         throw;
     }
-    before.Keep();
-    open(entry);
+    close();
+    try {
+        open(entry);
+    } catch (const platform::Exception &error) {
+        if (!written)
+            throw;
+        throw platform::Exception(
+            SMITH_PHRASE("Messages", "The copy was put back in \"%1\", but the file could not be read again: %2")
+                .Arg(entry)
+                .Arg(error.Said()));
+    }
+    return written;
 }
 
 void GameFileSession::close()

@@ -101,12 +101,13 @@ public:
     };
     // The open file's copies, newest first (none while no file is open).
     std::vector<Copy> backupCopies(const gamedata::NameCodec &names) const;
-    // Puts the copy at `copyPath` back in place of the open file, dropping unsaved changes:
-    // refused (EFileChanged) when another program changed the file since it was read; the
-    // file's present content is copied into the backups first (so the restore can itself be
-    // undone), then the copy's bytes replace the file's whole (written beside it and renamed
-    // over it), and the file is read again. A failure leaves the file as it was, read again.
-    void restore(const std::string &copyPath);
+    // Puts the copy at `copyPath` back in place of the open file, dropping unsaved changes,
+    // as a save writes (GameFile::WriteWhole): refused (EFileChanged) when another program
+    // changed the file since it was read; the file's present content is copied into the
+    // backups first (so the restore can itself be undone) and a journal written, asking as a
+    // save asks when they cannot be made. The file is read again in any case: false when the
+    // player declined, a failure raises with the file as it was.
+    bool restore(const std::string &copyPath);
 
     // Whether the player changed something since the file was read; nothing while no file
     // is open.

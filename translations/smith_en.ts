@@ -654,6 +654,14 @@
         <source>A rollback journal of &quot;%1&quot; cannot be read whole (it is cut short or damaged)</source>
         <translation>A rollback journal of &quot;%1&quot; cannot be read whole (it is cut short or damaged)</translation>
     </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>the file is too large for one</translation>
+    </message>
+    <message>
+        <source>The copy was put back in &quot;%1&quot;, but the file could not be read again: %2</source>
+        <translation>The copy was put back in &quot;%1&quot;, but the file could not be read again: %2</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

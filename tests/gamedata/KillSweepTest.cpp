@@ -114,3 +114,69 @@ TEST(KillSweep, AfterADeathAtAnyCallOfASaveOrItsUndoTheFileIsOldOrNewNeverAMix)
     // A save that writes one name in one call leaves no state between; the others do.
     EXPECT_GT(putBack, 0);
 }
+
+// A backup copy put back (the restore of the windows and of gamesmith) is a save of the
+// whole file in place: the process dies at every call of it, and at every call of the undo
+// after each failure; the next open finds the file as it was or as the copy, never a mix.
+// The copies: the same size with other bytes, one cut inside a record, one a record longer.
+TEST(KillSweep, ARestoreKilledAtAnyCallLeavesTheFileAsItWasOrAsTheCopy)
+{
+    TempFolder folder;
+    const Bytes before = savedGame(100, 6, 0);
+    Bytes other = before;
+    for (std::size_t i = 100; i < other.size(); i += 97)
+        other[i] ^= 0x5A;
+    Bytes shorter(before.begin(), before.end() - 700);
+    shorter[200] ^= 0xFF;
+    const Bytes longer = savedGame(100, 7, 0);
+    struct Copy {
+        const char *name;
+        Bytes bytes;
+    };
+    const Copy copies[] = {{"restore, same size", other}, {"restore, cut in a record", shorter},
+                           {"restore, a record longer", longer}};
+    const std::string path = folder.path() + "S.GAM";
+    const auto restore = [&](const Bytes &copy, long failAt, long dieAt) {
+        CallFailingIo io(failAt, platform::ErrorKind::DeviceError, dieAt);
+        bool undid = false;
+        try {
+            std::unique_ptr<GameFile> file = OpenGameFile(path);
+            SlotArray slots{};
+            file->ReadCharacterSlots(slots);
+            file->WriteWhole(copy);
+        } catch (const platform::Exception &error) {
+            undid = error.Message().find("left as it was") != std::string::npos ||
+                    error.Message().find("could not be put back") != std::string::npos;
+        }
+        return std::make_pair(io.calls(), undid);
+    };
+    std::printf("\n%-46s %6s %6s %6s %6s %9s\n", "scenario", "kills", "old", "new", "torn", "put back");
+    for (const Copy &copy : copies) {
+        SCOPED_TRACE(copy.name);
+        const SaveScenario scenario{copy.name, "S.GAM", before, {}};
+        startAfresh(path, before);
+        const long allCalls = restore(copy.bytes, 0, 0).first;
+        ASSERT_EQ(readFileBytes(path), copy.bytes);
+        Row row;
+        for (long dieAt = 1; dieAt <= allCalls; ++dieAt) {
+            startAfresh(path, before);
+            restore(copy.bytes, 0, dieAt);
+            judge(scenario, path, copy.bytes, "death at call " + std::to_string(dieAt), row);
+        }
+        for (long failAt = 1; failAt <= allCalls; ++failAt) {
+            startAfresh(path, before);
+            const auto [calls, undid] = restore(copy.bytes, failAt, 0);
+            for (long dieAt = failAt + 1; undid && dieAt <= calls; ++dieAt) {
+                startAfresh(path, before);
+                restore(copy.bytes, failAt, dieAt);
+                judge(scenario, path, copy.bytes,
+                      "failure at call " + std::to_string(failAt) + ", death at " + std::to_string(dieAt), row);
+            }
+        }
+        std::printf("%-46s %6ld %6ld %6ld %6ld %9ld\n", copy.name, row.kills, row.old, row.saved, row.torn, row.putBack);
+        EXPECT_GT(row.kills, 20);
+        // One write puts a copy of the same size in place; a change of size is two steps.
+        EXPECT_EQ(row.putBack > 0, copy.bytes.size() != before.size());
+        EXPECT_EQ(row.torn, 0) << row.firstTorn;
+    }
+}

@@ -35,3 +35,37 @@ TEST(GamesmithPosix, AFileChangedByAnotherProgramDuringTheSaveIsRefusedAndLeftAs
     EXPECT_NE(told.str().find("changed by another program"), std::string::npos) << told.str();
     EXPECT_EQ(readFileBytes(path), changed);
 }
+
+// A restore writes the copy into the file in place, as a save does: the file stays the same
+// file (its inode, its other names, its mode, its owner, for the superuser restoring a
+// player's file too), and nothing is left beside it to be renamed after a power cut.
+TEST(GamesmithPosix, ARestoreKeepsTheFileItsNamesItsModeAndItsOwner)
+{
+    TempFolder folder;
+    const Bytes game = savedGame(100, 2, 0);
+    const std::string path = folder.write("GAME1.GAM", game);
+    const std::string other = folder.path() + "SAME.GAM";
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const bool superuser = ::geteuid() == 0;
+    if (superuser) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    struct stat was {};
+    ASSERT_EQ(::stat(path.c_str(), &was), 0);
+    std::istringstream in;
+    std::ostringstream out, told;
+    ASSERT_EQ(gamesmith::Run({"gamesmith", "set", path, "--slot", "1", "--value", "CR1=1"}, {in, out, told}),
+              gamesmith::Done)
+        << told.str();
+    ASSERT_EQ(gamesmith::Run({"gamesmith", "restore", path, "1"}, {in, out, told}), gamesmith::Done) << told.str();
+    EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_EQ(readFileBytes(other), game);
+    struct stat now {};
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(now.st_nlink, 2u);
+    EXPECT_EQ(now.st_mode & 07777, 0640u);
+    EXPECT_EQ(now.st_uid, was.st_uid);
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"GAME1.GAM", "SAME.GAM", "backups"}));
+}
