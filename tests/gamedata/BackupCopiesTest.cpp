@@ -152,7 +152,8 @@ TEST_F(BackupCopies, NumbersOfAnyLengthAreListedAndTheLastNumberStopsTheCopyWith
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_NE(copies.back().find("S.GAM.1000000000000000000."), std::string::npos) << copies.back();
 
-    const std::string last = folder.write("backups/S.GAM.18446744073709551615.2026-06-01_12-00-00Z.bak", {1});
+    folder.write("backups/S.GAM.18446744073709551615.2026-06-01_12-00-00Z.bak", {1});
+    const std::string last = backups + "S.GAM.18446744073709551615.2026-06-01_12-00-00Z.bak";
     const Bytes held = readFileBytes(path);
     try {
         saveMarked(2);

@@ -25,6 +25,34 @@ private:
     ScriptedSession m_session;
 };
 
+// A backup copy put back into the open file, as the windows' and the command line's restore
+// writes it.
+class RestoreSession : public SessionUnderTest {
+public:
+    RestoreSession(Bytes copy, const std::string &path) : m_copy(std::move(copy)), m_path(path) {}
+    void open() override
+    {
+        std::unique_ptr<GameFile> file = OpenGameFile(m_path);
+        SlotArray slots{};
+        file->ReadCharacterSlots(slots);
+        m_file = std::move(file);
+    }
+    // Written or not, the file is read again afterwards, as the session does after a restore.
+    bool save() override
+    {
+        std::unique_ptr<GameFile> file = std::move(m_file);
+        file->WriteWhole(m_copy);
+        return true;
+    }
+    void close() override { m_file.reset(); }
+    bool isOpen() const override { return m_file != nullptr; }
+
+private:
+    Bytes m_copy;
+    std::string m_path;
+    std::unique_ptr<GameFile> m_file;
+};
+
 #ifdef SMITH_WITH_GAMESMITH
 // One run of the command line opens, reads, edits and saves: a failure it tells raises
 // with its text, and a retry is the whole run again.
@@ -57,6 +85,8 @@ private:
 
 std::unique_ptr<SessionUnderTest> startSession(const SaveScenario &scenario, const std::string &path)
 {
+    if (!scenario.restored.empty())
+        return std::make_unique<RestoreSession>(scenario.restored, path);
 #ifdef SMITH_WITH_GAMESMITH
     if (!scenario.commandLine.empty())
         return std::make_unique<CommandLineSession>(scenario.commandLine, path);
@@ -77,6 +107,16 @@ std::vector<SaveScenario> saveScenarios()
         {"Namesmith, saved game of 7", "N.GAM", savedGame(100, 7, 40), ScriptedSession::Window::Renamer},
         {"Namesmith, character file", "H.CHR", characterRecord(2, "HERO"), ScriptedSession::Window::Renamer},
     };
+    const Bytes game = savedGame(100, 6, 0);
+    Bytes otherBytes = game;
+    for (std::size_t i = 100; i < otherBytes.size(); i += 97)
+        otherBytes[i] ^= 0x5A;
+    Bytes cutCopy(game.begin(), game.end() - 700);
+    cutCopy[200] ^= 0xFF;
+    for (const auto &[name, copy] : {std::pair{"restore of a copy of the same size", otherBytes},
+                                     std::pair{"restore of a copy cut in a record", cutCopy},
+                                     std::pair{"restore of a copy a record longer", savedGame(100, 7, 0)}})
+        scenarios.push_back({name, "R.GAM", game, ScriptedSession::Window::Editor, {}, copy});
 #ifdef SMITH_WITH_GAMESMITH
     scenarios.push_back({"gamesmith set, saved game of 7", "G.GAM", savedGame(100, 7, 0), ScriptedSession::Window::Editor,
                          {"set", "--slot", "3", "--name", "ZED", "--value", "CR1=200", "--lp", "9,9"}});

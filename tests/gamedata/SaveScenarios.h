@@ -16,6 +16,8 @@ struct SaveScenario {
     ScriptedSession::Window window;
     // When given: instead of a window, the command line, its file after the first word.
     std::vector<std::string> commandLine = {};
+    // When given: instead of an edit, these bytes put back as a backup copy is restored.
+    Bytes restored = {};
 };
 
 // One session on a scenario's file.
@@ -35,7 +37,8 @@ std::unique_ptr<SessionUnderTest> startSession(const SaveScenario &scenario, con
 // Charsmith on a 7-slot saved game, on one whose last record is cut, and on a character
 // file of 1000 bytes (every present record edited in a value, its name and its portrait);
 // Namesmith on a 7-name saved game and on a character file (every present name replaced);
-// the command line's set of a name and a value on a saved game, where it is built.
+// the command line's set of a name and a value on a saved game, where it is built; a backup
+// copy restored into a saved game: of the same size, one cut inside a record, one longer.
 std::vector<SaveScenario> saveScenarios();
 
 // Writes `before` to `path` and deletes the backups folder beside it, so that every session
