@@ -54,7 +54,7 @@ const char *const UsageText =
     "\n"
     "Exit status: 0 done; 1 a file could not be read or saved, or refused the edits;\n"
     "2 the command line or the edits document cannot be used. Nothing is written unless\n"
-    "the status is 0.\n";
+    "the status is 0. diff, as cmp: 0 the same, 1 different, 2 trouble.\n";
 
 // One command: its files, the options it takes, what it does.
 struct Command {
@@ -198,7 +198,21 @@ int apply(const std::vector<std::string> &files, const QCommandLineParser &optio
     return saveAndSay(file, records, io.told);
 }
 
+int compare(const std::vector<std::string> &files, const Streams &io);
+
+// As cmp answers: a file that cannot be read is trouble (2), never "different" (1).
 int diff(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
+{
+    try {
+        return compare(files, io);
+    } catch (const EUsage &) {
+        throw;
+    } catch (const platform::Exception &error) {
+        throw EUsage(error.Said());
+    }
+}
+
+int compare(const std::vector<std::string> &files, const Streams &io)
 {
     TFileKind kindA = GameFileKind(files[0]);
     TFileKind kindB = GameFileKind(files[1]);
@@ -212,9 +226,9 @@ int diff(const std::vector<std::string> &files, const QCommandLineParser &, cons
         const std::string bytes = readWhole(path);
         return ReadGameContent(kind, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     };
-    io.out << ChangesText(CompareContents(contentOf(files[0]), contentOf(files[1]), names()),
-                       platform::FileNameOf(files[0]), platform::FileNameOf(files[1]));
-    return Done;
+    const ContentChanges changes = CompareContents(contentOf(files[0]), contentOf(files[1]), names());
+    io.out << ChangesText(changes, platform::FileNameOf(files[0]), platform::FileNameOf(files[1]));
+    return changes.Any() ? Differ : Done;
 }
 
 int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)

@@ -11,9 +11,9 @@
 //   gamesmith restore FILE COPY
 //
 // Saves take --no-backup (save without a backup copy, or without a copy and a journal,
-// when they cannot be made). Exit status: 0 done, 1 a file could not be read or saved or
-// refused the edits (nothing written), 2 the command line or the edits document cannot be
-// used (nothing written).
+// when they cannot be made) and --no-journal. Exit status: 0 done, 1 a file could not be
+// read or saved or refused the edits (nothing written), 2 the command line or the edits
+// document cannot be used (nothing written); diff: 0 the same, 1 different, 2 trouble.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -24,6 +24,8 @@ namespace gamesmith {
 constexpr int Done = 0;
 constexpr int Failed = 1;
 constexpr int UsageError = 2;
+// diff's status when the contents differ, as cmp and diff answer (trouble is UsageError).
+constexpr int Differ = 1;
 
 // Where a run reads an edits document given as "-" (in), prints what a command shows
 // (show, diff, backups, --help, --version: out), and tells what it did, its warnings and

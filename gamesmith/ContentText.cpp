@@ -10,6 +10,24 @@ using namespace gamedata;
 
 namespace {
 
+// `text` with every control byte written as \xNN: a name read from a game file never reaches
+// the terminal as a control sequence, nor breaks a line.
+std::string visible(const std::string &text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 // "CR  13  13", aligned for the largest values.
 std::string values(const char *code, const CharacterRecord &record, Field first, Field second)
 {
@@ -23,8 +41,8 @@ std::string characterText(std::size_t slot, const CharacterRecord &record, const
 {
     std::string out = catalogue::localizedText(SMITH_PHRASE("Messages", "Slot %1: %2 (list name %3)")
                                                    .Arg(static_cast<std::int64_t>(slot + 1))
-                                                   .Arg(names.ToText(GetHeroName(record)))
-                                                   .Arg(names.ToText(GetListName(record)))) +
+                                                   .Arg(visible(names.ToText(GetHeroName(record))))
+                                                   .Arg(visible(names.ToText(GetListName(record))))) +
                       "\n";
     for (int k = 0; k < AttributeCount; ++k) {
         out += (k % 7 == 0 ? "  " : "   ") + values(AttributeCodes[k], record, AttributeFirst(k), AttributeSecond(k));
@@ -51,7 +69,7 @@ std::string ContentText(const std::string &name, const GameContent &content, con
         }
     platform::Phrase heading = count == 1 ? SMITH_PHRASE("Messages", "%1: %2, 1 character")
                                           : SMITH_PHRASE("Messages", "%1: %2, %3 characters");
-    return catalogue::localizedText(heading.Arg(name).Arg(std::move(kind)).Arg(count)) + "\n" + characters;
+    return catalogue::localizedText(heading.Arg(visible(name)).Arg(std::move(kind)).Arg(count)) + "\n" + characters;
 }
 
 std::string ChangesText(const ContentChanges &changes, const std::string &fromName, const std::string &toName)
@@ -65,14 +83,15 @@ std::string ChangesText(const ContentChanges &changes, const std::string &fromNa
         if (!change.InFrom || !change.InTo) {
             out += localizedText(SMITH_PHRASE("Messages", "Slot %1, %2: only in %3")
                                      .Arg(slot)
-                                     .Arg(change.Name)
-                                     .Arg(change.InFrom ? fromName : toName)) +
+                                     .Arg(visible(change.Name))
+                                     .Arg(visible(change.InFrom ? fromName : toName))) +
                    "\n";
             continue;
         }
-        out += localizedText(SMITH_PHRASE("Messages", "Slot %1, %2:").Arg(slot).Arg(change.Name)) + "\n";
+        out += localizedText(SMITH_PHRASE("Messages", "Slot %1, %2:").Arg(slot).Arg(visible(change.Name))) + "\n";
         for (const FieldChange &field : change.Fields)
-            out += "  " + field.Field + ": " + field.From + (field.To.empty() ? "" : " -> " + field.To) + "\n";
+            out += "  " + field.Field + ": " + visible(field.From) + (field.To.empty() ? "" : " -> " + visible(field.To)) +
+                   "\n";
     }
     if (changes.OtherBytes)
         out += localizedText(SMITH_PHRASE("Messages", "Other bytes differ.")) + "\n";
@@ -86,14 +105,14 @@ std::string CopiesText(const std::vector<session::GameFileSession::Copy> &copies
         return localizedText(SMITH_PHRASE("Messages", "No backup copies.")) + "\n";
     std::string out;
     for (const session::GameFileSession::Copy &copy : copies) {
-        out += localizedText(copy.Label()) + "  " + copy.path + "\n";
+        out += visible(localizedText(copy.Label())) + "  " + visible(copy.path) + "\n";
         const std::vector<platform::Phrase> differences = DescribeDifferences(copy.changes);
         if (!copy.refusal.Empty())
             out += "  " + localizedText(SMITH_PHRASE("Messages", "cannot be restored: %1").Arg(copy.refusal)) + "\n";
         else if (differences.empty())
             out += "  " + localizedText(SMITH_PHRASE("Messages", "the same as the file")) + "\n";
         for (const platform::Phrase &line : differences)
-            out += "  " + localizedText(line) + "\n";
+            out += "  " + visible(localizedText(line)) + "\n";
     }
     return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the command line prints for people: a game file's characters, what differs between
-// two files, a file's backup copies.
+// two files, a file's backup copies. A control byte of a name is shown as \xNN, never raw.
 #include "gamedata/GameContent.h"
 #include "gamedata/NameCodec.h"
 #include "session/GameFileSession.h"

@@ -20,7 +20,9 @@ cd "$work/demo" || exit 1
 diff_output=
 for example in "${examples[@]}"; do
   output=$(PATH="$work/bin:$PATH" bash -c "$example" 2>&1); status=$?
-  check "$example" [ "$status" -eq 0 ]
+  expected=0
+  [[ $example == "gamesmith diff"* ]] && expected=1 # as cmp: the files differ
+  check "$example" [ "$status" -eq "$expected" ]
   printf '%s\n' "$output" | head -8 | sed 's/^/         /'
   [[ $example == "gamesmith diff"* ]] && diff_output=$output
 done

@@ -289,14 +289,20 @@ TEST_F(Gamesmith, DiffOfAFileAndItsBackupNamesTheEditedFields)
         return r;
     }();
     const Outcome diff = gamesmith({"diff", copies[0], gamePath});
-    EXPECT_EQ(diff.status, gamesmith::Done) << diff.told;
+    EXPECT_EQ(diff.status, gamesmith::Differ) << diff.told;
     EXPECT_EQ(diff.out, "Slot 2, ВОВ:\n  name: \"НЕRО1\" -> \"ВОВ\"\n  CU: " + std::to_string(GetValue(before, AttributeFirst(12))) +
                             " " + std::to_string(GetValue(before, AttributeSecond(12))) + " -> 1 " +
                             std::to_string(GetValue(before, AttributeSecond(12))) + "\n  AP: " +
                             std::to_string(GetValue(before, AP1)) + " " + std::to_string(GetValue(before, AP2)) +
                             " -> 3 4\n");
-    EXPECT_EQ(gamesmith({"diff", gamePath, gamePath}).out, "No differences.\n");
-    EXPECT_EQ(gamesmith({"diff", gamePath, heroPath}).status, gamesmith::Failed);
+    const Outcome same = gamesmith({"diff", gamePath, gamePath});
+    EXPECT_EQ(same.status, gamesmith::Done);
+    EXPECT_EQ(same.out, "No differences.\n");
+    // Trouble is 2, as cmp says it: never taken for "different".
+    EXPECT_EQ(gamesmith({"diff", gamePath, heroPath}).status, gamesmith::UsageError);
+    const Outcome missing = gamesmith({"diff", gamePath, folder.path() + "NONE.GAM"});
+    EXPECT_EQ(missing.status, gamesmith::UsageError);
+    EXPECT_NE(missing.told.find("NONE.GAM"), std::string::npos) << missing.told;
 }
 
 TEST_F(Gamesmith, RestorePutsACopyBackByNumberAndKeepsWhatItReplaced)
@@ -409,6 +415,22 @@ TEST_F(Gamesmith, NoPlaceForTheJournalSavesOnlyWithNoJournal)
     EXPECT_EQ(saved.status, gamesmith::Done) << saved.told;
     EXPECT_EQ(readFileBytes(gamePath)[at(0, AttributeFirst(0))], 7);
     EXPECT_TRUE(hasBackups(gamePath));
+}
+
+// A name's control bytes (an escape sequence, a line end) are shown escaped by show, diff and
+// backups: a crafted file never drives the terminal, nor breaks diff's lines.
+TEST_F(Gamesmith, ControlBytesOfANameAreShownEscaped)
+{
+    const std::string crafted = folder.write("EVIL.CHR", characterRecord(3, "A\x1b]0;X\x07\nB"));
+    const Outcome shown = gamesmith({"show", crafted});
+    EXPECT_EQ(shown.status, gamesmith::Done);
+    // (The game's encoding turns the Latin letters into their Cyrillic look-alikes.)
+    EXPECT_NE(shown.out.find("\\x1b]0;\u0425\\x07\\x0a\u0412 (list name"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find('\x1b'), std::string::npos);
+    const Outcome compared = gamesmith({"diff", crafted, heroPath});
+    EXPECT_EQ(compared.status, gamesmith::Differ);
+    EXPECT_EQ(compared.out.find('\x1b'), std::string::npos) << compared.out;
+    EXPECT_NE(compared.out.find("\\x1b"), std::string::npos) << compared.out;
 }
 
 } // namespace
