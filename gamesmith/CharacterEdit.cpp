@@ -1,6 +1,9 @@
 #include "gamesmith/CharacterEdit.h"
 
+#include "gamesmith/Usage.h"
 #include "platform/AsciiCase.h"
+
+#include <cstdio>
 
 #include <charconv>
 
@@ -27,8 +30,17 @@ std::optional<Field> FieldOfCode(const std::string &code)
 std::vector<platform::Phrase> StoreEdit(const CharacterEdit &edit, CharacterRecord &record, const NameCodec &names)
 {
     std::optional<NameField> name;
-    if (edit.Name && *edit.Name != names.ToText(GetHeroName(record)))
+    if (edit.Name && *edit.Name != names.ToText(GetHeroName(record))) {
+        // A control character in a new name (the one the file holds is no edit) is refused:
+        // shown raw it could drive a terminal.
+        for (const char c : *edit.Name)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                throw EUsage(SMITH_PHRASE("Messages", "The name holds a control character (%1)").Arg(code));
+            }
         name = names.ToField(*edit.Name); // refused before anything changes
+    }
     std::vector<platform::Phrase> told;
     for (const ValueEdit &value : edit.Values) {
         const Field field = *FieldOfCode(value.Code);

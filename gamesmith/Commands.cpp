@@ -10,6 +10,7 @@
 #include "picture/Portrait.h"
 #include "platform/DurableFile.h"
 #include "platform/Paths.h"
+#include "platform/SystemServices.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -173,21 +174,39 @@ int set(const std::vector<std::string> &files, const QCommandLineParser &options
     return saveAndSay(file, records, io.told);
 }
 
+// Far larger than any game file, edits document or portrait: what is read as a whole, from a
+// file or from the standard input alike.
+constexpr std::int64_t LargestInput = 64 * 1024 * 1024;
+// The name that stands for the standard input or output.
+const std::string StandardStream = "-";
+
 std::string readWhole(const std::string &path)
 {
     std::vector<std::uint8_t> bytes;
     platform::FileInfo info;
-    constexpr std::int64_t Largest = 64 * 1024 * 1024;
-    if (!platform::ReadFileIfExists(path, Largest, bytes, info))
+    if (!platform::ReadFileIfExists(path, LargestInput, bytes, info))
         throw platform::EFOpenError(platform::ExpandFileName(path), SMITH_PHRASE("Messages", "No such file"));
-    if (info.Kind != platform::FileKind::Regular || info.State.Size > Largest)
+    if (info.Kind != platform::FileKind::Regular || info.State.Size > LargestInput)
         throw platform::EFOpenError(platform::ExpandFileName(path), SMITH_PHRASE("Messages", "It is not a file of a game's size"));
     return {bytes.begin(), bytes.end()};
 }
 
+// The standard input as a whole, refused past the size a file would be refused at.
+std::string readLimited(std::istream &in)
+{
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (static_cast<std::int64_t>(bytes.size()) > LargestInput)
+            throw ERefused(SMITH_PHRASE("Messages", "The standard input holds more than %1 bytes").Arg(LargestInput));
+    }
+    return bytes;
+}
+
 int apply(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
-    const std::string document = files[1] == "-" ? std::string(std::istreambuf_iterator<char>(io.in), {}) : readWhole(files[1]);
+    const std::string document = files[1] == StandardStream ? readLimited(io.in) : readWhole(files[1]);
     OpenFile file(files[0], waivedBy(options), io.told);
     gamedata::SlotArray records = file.records();
     std::vector<platform::Phrase> warnings;
@@ -243,16 +262,27 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
     CharacterRecord &record = characterIn(file, records, slot);
     const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
     const std::string picturePath = text(options, options.isSet("export") ? "export" : "import");
-    if (file.file().IsFile(picturePath))
+    const bool piped = picturePath == StandardStream; // the standard output, or input
+    if (piped)
+        platform::UseBinaryStandardStreams();
+    if (!piped && file.file().IsFile(picturePath))
         throw ERefused(SMITH_PHRASE("Messages", "\"%1\" is the game file itself").Arg(picturePath));
     picture::Bitmap bitmap;
     if (options.isSet("export")) {
         picture::ShowPortrait(bitmap, record, palette);
+        if (piped) {
+            const QByteArray bytes = bitmap.Encoded(picturePath);
+            io.out.write(bytes.constData(), bytes.size());
+            return Done;
+        }
         bitmap.SaveToFile(picturePath);
         io.told << catalogue::localizedText(SMITH_PHRASE("Messages", "Wrote \"%1\".").Arg(platform::ExpandFileName(picturePath))) << '\n';
         return Done;
     }
-    bitmap.LoadFromFile(picturePath);
+    if (piped)
+        bitmap.LoadFromBytes(QByteArray::fromStdString(readLimited(io.in)));
+    else
+        bitmap.LoadFromFile(picturePath);
     if (bitmap.Empty())
         throw ERefused(SMITH_PHRASE("Messages", "The picture \"%1\" is empty").Arg(picturePath));
     picture::CheckPortraitSize(bitmap, QString::fromStdString(platform::FileNameOf(picturePath)));

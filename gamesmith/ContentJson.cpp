@@ -7,7 +7,9 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace gamesmith {
 
@@ -71,6 +73,43 @@ std::string characterJson(std::size_t slot, const CharacterRecord &record, const
 }
 
 using platform::Phrase;
+
+// The key an object of `document` (a valid JSON text) gives twice, if any: QJsonDocument
+// keeps one of them without a word.
+std::optional<std::string> duplicatedKey(const std::string &document)
+{
+    struct Frame {
+        bool object;
+        bool keyNext;
+        std::set<std::string> keys;
+    };
+    std::vector<Frame> frames;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        const char c = document[i];
+        if (c == '{' || c == '[') {
+            frames.push_back({c == '{', c == '{', {}});
+        } else if ((c == '}' || c == ']') && !frames.empty()) {
+            frames.pop_back();
+        } else if (c == ',' && !frames.empty()) {
+            frames.back().keyNext = frames.back().object;
+        } else if (c == '"') {
+            std::size_t end = i + 1;
+            while (end < document.size() && document[end] != '"')
+                end += document[end] == '\\' ? 2 : 1;
+            const std::string raw = document.substr(i, end + 1 - i);
+            i = end;
+            if (frames.empty() || !frames.back().keyNext)
+                continue;
+            frames.back().keyNext = false;
+            // The key as the document means it, its escapes read.
+            const std::string key =
+                QJsonDocument::fromJson(QByteArray::fromStdString("[" + raw + "]")).array().at(0).toString().toStdString();
+            if (!frames.back().keys.insert(key).second)
+                return key;
+        }
+    }
+    return std::nullopt;
+}
 
 // A document's reading, with the place of what it refuses.
 class Reader {
@@ -232,6 +271,8 @@ std::vector<CharacterEdit> EditsFromJson(const std::string &document, const Game
                          .Arg(static_cast<std::int64_t>(error.offset)));
     if (!json.isObject())
         throw EUsage(SMITH_PHRASE("Messages", "The edits must be a JSON object"));
+    if (const std::optional<std::string> key = duplicatedKey(document))
+        throw EUsage(SMITH_PHRASE("Messages", "The key \"%1\" is given twice in one object").Arg(*key));
     return Reader(content, names).read(json.object());
 }
 

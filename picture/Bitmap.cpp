@@ -58,7 +58,13 @@ void Bitmap::SetIndexed8(int width, int height, const QList<QRgb> &colours, cons
 
 void Bitmap::LoadFromFile(const std::string &path)
 {
-    const QByteArray bytes = readWholeFile(path);
+    LoadFromBytes(readWholeFile(path));
+}
+
+void Bitmap::LoadFromBytes(const QByteArray &bytes)
+{
+    if (bytes.size() > MaxFileSize)
+        throw platform::EInvalidGraphic();
     if (bytes.isEmpty()) {
         m_image = QImage();
         m_depth = 0;
@@ -78,6 +84,12 @@ void Bitmap::LoadFromFile(const std::string &path)
 
 void Bitmap::SaveToFile(const std::string &path) const
 {
+    const QByteArray bytes = Encoded(path);
+    platform::ReplaceFileContents(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QByteArray Bitmap::Encoded(const std::string &target) const
+{
     QByteArray bytes;
     if (m_image.format() == QImage::Format_Indexed8) {
         bytes = encodeIndexed8Bmp(m_image);
@@ -86,10 +98,10 @@ void Bitmap::SaveToFile(const std::string &path) const
     } else {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, "BMP") || bytes.isEmpty())
-            throw platform::EWriteError(platform::ExpandFileName(path),
+            throw platform::EWriteError(platform::ExpandFileName(target),
                                         SMITH_PHRASE("Messages", "The picture could not be encoded as BMP. No file was written."));
     }
-    platform::ReplaceFileContents(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return bytes;
 }
 
 } // namespace picture

@@ -25,12 +25,16 @@ public:
     // raises EFOpenError. The file is held against writers while it is read. On an error
     // the picture stays as it was.
     void LoadFromFile(const std::string &path);
+    // The same from the bytes of a file (a pipe's, say).
+    void LoadFromBytes(const QByteArray &bytes);
 
     // Writes the picture as a BMP file: 8-bit pictures and those of 16, 24 and 32 bits
     // with our own writer, keeping their depth; others (1 bit) with Qt's. The new file replaces the old one only once
     // it is whole and flushed, so a failure leaves the old file as it was. A file that cannot be created raises
     // EFCreateError, a failed encoding or write EWriteError.
     void SaveToFile(const std::string &path) const;
+    // The bytes SaveToFile writes; a failed encoding raises EWriteError naming `target`.
+    QByteArray Encoded(const std::string &target) const;
 
 private:
     QImage m_image;

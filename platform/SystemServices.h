@@ -20,4 +20,8 @@ void ShowUtf8OnConsole();
 // A standard output that went away fails a write instead of ending the program.
 void KeepRunningWhenOutputCloses();
 
+// The standard input and output carry bytes as they are (a picture through a pipe): no
+// line-end translation, which Windows makes otherwise; nothing elsewhere.
+void UseBinaryStandardStreams();
+
 } // namespace platform

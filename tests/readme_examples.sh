@@ -37,5 +37,8 @@ if [ -w /dev/full ]; then
   "$gamesmith" set GAME1.GAM --slot 1 --value CR1=1 >/dev/full 2>/dev/null
   check "set with a full output saves and ends with status 0" [ $? -eq 0 -a "$(sha256sum <GAME1.GAM)" != "$original" ]
 fi
+# A reader that stops early (show | head) ends the show without a word on the standard error.
+"$gamesmith" show --json GAME1.GAM 2>"$work/told" | head -c 1 >/dev/null
+check "show into a closed pipe says nothing" [ ! -s "$work/told" ]
 check "the portrait import saved the character file" [ "$(sha256sum <PARTY/ALRIK.CHR)" != "$alrik" ]
 exit "$failed"

@@ -662,6 +662,18 @@
         <source>The copy was put back in &quot;%1&quot;, but the file could not be read again: %2</source>
         <translation>The copy was put back in &quot;%1&quot;, but the file could not be read again: %2</translation>
     </message>
+    <message>
+        <source>The standard input holds more than %1 bytes</source>
+        <translation>The standard input holds more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is given twice in one object</source>
+        <translation>The key &quot;%1&quot; is given twice in one object</translation>
+    </message>
+    <message>
+        <source>The name holds a control character (%1)</source>
+        <translation>The name holds a control character (%1)</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

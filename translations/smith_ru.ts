@@ -662,6 +662,18 @@
         <source>The copy was put back in &quot;%1&quot;, but the file could not be read again: %2</source>
         <translation>Копия возвращена в &quot;%1&quot;, но файл не удалось прочитать снова: %2</translation>
     </message>
+    <message>
+        <source>The standard input holds more than %1 bytes</source>
+        <translation>На стандартном вводе больше %1 байт</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is given twice in one object</source>
+        <translation>Ключ &quot;%1&quot; указан дважды в одном объекте</translation>
+    </message>
+    <message>
+        <source>The name holds a control character (%1)</source>
+        <translation>В имени есть управляющий символ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

@@ -27,6 +27,8 @@ std::vector<std::string> CommandLineArguments(int argc, char *argv[])
 
 void ShowUtf8OnConsole() {}
 
+void UseBinaryStandardStreams() {}
+
 void KeepRunningWhenOutputCloses()
 {
     std::signal(SIGPIPE, SIG_IGN);

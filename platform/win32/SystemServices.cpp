@@ -8,6 +8,9 @@
 #include "platform/win32/Wide.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <shellapi.h> // after <windows.h>, whose types it uses
@@ -49,6 +52,12 @@ void ShowUtf8OnConsole()
 }
 
 void KeepRunningWhenOutputCloses() {}
+
+void UseBinaryStandardStreams()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+}
 
 bool WriteStandardOutput(const char *data, std::size_t size)
 {

@@ -338,6 +338,16 @@ TEST_F(Gamesmith, APortraitGoesOutAsTheWindowsBmpAndComesBackTheSame)
     Bytes expected = game;
     putBytes(expected, at(1, Portrait), Bytes(hero.begin() + Portrait.Offset, hero.begin() + Portrait.Offset + 1024));
     EXPECT_EQ(readFileBytes(gamePath), expected);
+
+    // "-" is the standard output for an export and the standard input for an import.
+    const Outcome piped = gamesmith({"portrait", heroPath, "--slot", "1", "--export", "-"});
+    EXPECT_EQ(piped.status, gamesmith::Done) << piped.told;
+    EXPECT_EQ(Bytes(piped.out.begin(), piped.out.end()), bmp);
+    EXPECT_FALSE(fileExists("-"));
+    const Outcome fromPipe = gamesmith({"portrait", gamePath, "--slot", "3", "--import", "-"}, piped.out);
+    ASSERT_EQ(fromPipe.status, gamesmith::Done) << fromPipe.told;
+    putBytes(expected, at(2, Portrait), Bytes(hero.begin() + Portrait.Offset, hero.begin() + Portrait.Offset + 1024));
+    EXPECT_EQ(readFileBytes(gamePath), expected);
 }
 
 // An 8-bit picture in other colours: matched to the palette (and told), or its own values kept.
@@ -431,6 +441,37 @@ TEST_F(Gamesmith, ControlBytesOfANameAreShownEscaped)
     EXPECT_EQ(compared.status, gamesmith::Differ);
     EXPECT_EQ(compared.out.find('\x1b'), std::string::npos) << compared.out;
     EXPECT_NE(compared.out.find("\\x1b"), std::string::npos) << compared.out;
+}
+
+// An edits document that gives a key twice (as written or through an escape) or a new name
+// with a control character is refused with status 2 and names what it refuses; nothing is
+// written (set refuses such a name too; a name the file holds already is no edit).
+TEST_F(Gamesmith, ApplyRefusesAKeyGivenTwiceAndANameWithAControlCharacter)
+{
+    struct Case {
+        const char *document;
+        const char *told;
+    };
+    const Case cases[] = {
+        {R"({"characters": [{"slot": 1, "slot": 2, "name": "A"}]})", "The key \"slot\" is given twice in one object"},
+        {R"({"characters": [{"slot": 1, "\u0073lot": 2}]})", "The key \"slot\" is given twice in one object"},
+        {R"({"characters": [{"slot": 1}], "characters": []})", "The key \"characters\" is given twice in one object"},
+        {R"({"characters": [{"slot": 1, "name": "A\nB"}]})", "The name holds a control character (U+000A)"},
+        {R"({"characters": [{"slot": 1, "name": "\u001b[2J"}]})", "The name holds a control character (U+001B)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.document);
+        const Outcome applied = gamesmith({"apply", gamePath, "-"}, c.document);
+        EXPECT_EQ(applied.status, gamesmith::UsageError);
+        EXPECT_EQ(applied.told, std::string("gamesmith: ") + c.told + "\n");
+        EXPECT_EQ(readFileBytes(gamePath), game);
+    }
+    EXPECT_EQ(gamesmith({"set", gamePath, "--slot", "1", "--name", "A\tB"}).status, gamesmith::UsageError);
+    EXPECT_EQ(readFileBytes(gamePath), game);
+    // The same keys in different objects are no duplicate.
+    EXPECT_EQ(gamesmith({"apply", gamePath, "-"}, R"({"characters": [{"slot": 1, "name": "A"}, {"slot": 2, "name": "B"}]})")
+                  .status,
+              gamesmith::Done);
 }
 
 } // namespace
