@@ -4,6 +4,7 @@
 #include "gamesmith/ContentJson.h"
 #include "gamesmith/ContentText.h"
 #include "gamesmith/OpenFile.h"
+#include "gamesmith/ReportJson.h"
 #include "gamesmith/Usage.h"
 #include "catalogue/Language.h"
 #include "catalogue/Localized.h"
@@ -33,19 +34,20 @@ const char *const UsageText =
     "Charsmith and Namesmith do: the file is held while it is read and saved, a backup copy\n"
     "is made first, and nothing is written when an edit is refused. Slots count from 1.\n"
     "\n"
-    "  show FILE [--json]           the file's characters (--json: one JSON document)\n"
+    "  show FILE... [--json]        the files' characters (--json: one JSON document, an\n"
+    "                               array of them, each with its \"file\", for several)\n"
     "  set FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B]\n"
     "                               edits one character and saves; CODE is an attribute's\n"
     "                               code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2\n"
     "  apply FILE EDITS.json        the edits of a document shaped as show --json prints\n"
     "                               (only the keys given change), in one save; - reads\n"
     "                               the document from the standard input\n"
-    "  diff FILE_A FILE_B           what differs, by character and field\n"
+    "  diff FILE_A FILE_B [--json]  what differs, by character and field\n"
     "  portrait FILE --slot N --export OUT.bmp\n"
     "  portrait FILE --slot N --import IN.bmp [--keep-pixel-values]\n"
     "                               the portrait to or from a 32 x 32 BMP picture; colours\n"
     "                               not of the game's palette are matched to it\n"
-    "  backups FILE                 the file's backup copies, newest first\n"
+    "  backups FILE... [--json]     the files' backup copies, newest first\n"
     "  restore FILE COPY            puts a backup copy (its path or number) back\n"
     "\n"
     "  --no-backup                  saves without a backup copy when none can be made\n"
@@ -60,9 +62,10 @@ const char *const UsageText =
 // One command: its files, the options it takes, what it does.
 struct Command {
     std::string usage; // after the command's name
-    std::size_t files;
+    std::size_t files; // the files it takes; with `more`, at least so many
     std::set<std::string> options;
     std::function<int(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)> run;
+    bool more = false;
 };
 
 std::string text(const QCommandLineParser &options, const char *name)
@@ -114,12 +117,35 @@ void tellAll(const std::vector<platform::Phrase> &lines, std::ostream &told)
         told << "gamesmith: " << catalogue::localizedText(line) << '\n';
 }
 
+// Runs `each` on every file in turn, its reports written one after another: as one JSON
+// array of them with --json when there are several, blank lines between texts otherwise.
+void forEachFile(const std::vector<std::string> &files, bool json, const Streams &io,
+                 const std::function<std::string(const std::string &file, bool named)> &each)
+{
+    const bool several = files.size() > 1;
+    if (json && several)
+        io.out << "[\n";
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i > 0)
+            io.out << (json ? ",\n" : "\n");
+        std::string report = each(files[i], several);
+        if (json && several && !report.empty() && report.back() == '\n')
+            report.pop_back();
+        io.out << report;
+    }
+    if (json && several)
+        io.out << "\n]\n";
+}
+
 int show(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
-    OpenFile file(files[0], {}, io.told);
-    const GameContent content = file.content();
-    io.out << (options.isSet("json") ? ContentToJson(content, names())
-                                  : ContentText(platform::FileNameOf(file.file().FullPath()), content, names()));
+    const bool json = options.isSet("json");
+    forEachFile(files, json, io, [&](const std::string &path, bool named) {
+        OpenFile file(path, {}, io.told);
+        const GameContent content = file.content();
+        return json ? ContentToJson(content, names(), named ? path : std::string())
+                    : ContentText(platform::FileNameOf(file.file().FullPath()), content, names());
+    });
     return Done;
 }
 
@@ -217,13 +243,13 @@ int apply(const std::vector<std::string> &files, const QCommandLineParser &optio
     return saveAndSay(file, records, io.told);
 }
 
-int compare(const std::vector<std::string> &files, const Streams &io);
+int compare(const std::vector<std::string> &files, bool json, const Streams &io);
 
 // As cmp answers: a file that cannot be read is trouble (2), never "different" (1).
-int diff(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
+int diff(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
     try {
-        return compare(files, io);
+        return compare(files, options.isSet("json"), io);
     } catch (const EUsage &) {
         throw;
     } catch (const platform::Exception &error) {
@@ -231,7 +257,7 @@ int diff(const std::vector<std::string> &files, const QCommandLineParser &, cons
     }
 }
 
-int compare(const std::vector<std::string> &files, const Streams &io)
+int compare(const std::vector<std::string> &files, bool json, const Streams &io)
 {
     TFileKind kindA = GameFileKind(files[0]);
     TFileKind kindB = GameFileKind(files[1]);
@@ -246,7 +272,8 @@ int compare(const std::vector<std::string> &files, const Streams &io)
         return ReadGameContent(kind, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     };
     const ContentChanges changes = CompareContents(contentOf(files[0]), contentOf(files[1]), names());
-    io.out << ChangesText(changes, platform::FileNameOf(files[0]), platform::FileNameOf(files[1]));
+    io.out << (json ? ChangesToJson(changes)
+                    : ChangesText(changes, platform::FileNameOf(files[0]), platform::FileNameOf(files[1])));
     return changes.Any() ? Differ : Done;
 }
 
@@ -302,10 +329,16 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
     return saveAndSay(file, records, io.told);
 }
 
-int backups(const std::vector<std::string> &files, const QCommandLineParser &, const Streams &io)
+int backups(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
 {
-    OpenFile file(files[0], {}, io.told);
-    io.out << CopiesText(file.session().backupCopies(names()));
+    const bool json = options.isSet("json");
+    forEachFile(files, json, io, [&](const std::string &path, bool named) {
+        OpenFile file(path, {}, io.told);
+        const std::vector<session::GameFileSession::Copy> copies = file.session().backupCopies(names());
+        if (json)
+            return CopiesToJson(path, copies);
+        return (named ? path + ":\n" : std::string()) + CopiesText(copies);
+    });
     return Done;
 }
 
@@ -337,16 +370,16 @@ int restore(const std::vector<std::string> &files, const QCommandLineParser &opt
 const std::map<std::string, Command> &commands()
 {
     static const std::map<std::string, Command> table = {
-        {"show", {"FILE [--json]", 1, {"json"}, show}},
+        {"show", {"FILE... [--json]", 1, {"json"}, show, true}},
         {"set",
          {"FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B] [--no-backup] [--no-journal]", 1,
           {"slot", "name", "value", "lp", "ap", "no-backup", "no-journal"}, set}},
         {"apply", {"FILE EDITS.json [--no-backup] [--no-journal]", 2, {"no-backup", "no-journal"}, apply}},
-        {"diff", {"FILE_A FILE_B", 2, {}, diff}},
+        {"diff", {"FILE_A FILE_B [--json]", 2, {"json"}, diff}},
         {"portrait",
          {"FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values]) [--no-backup] [--no-journal]",
           1, {"slot", "export", "import", "keep-pixel-values", "no-backup", "no-journal"}, portrait}},
-        {"backups", {"FILE", 1, {}, backups}},
+        {"backups", {"FILE... [--json]", 1, {"json"}, backups, true}},
         {"restore", {"FILE COPY [--no-backup] [--no-journal]", 2, {"no-backup", "no-journal"}, restore}},
     };
     return table;
@@ -406,7 +439,8 @@ int runCommand(const std::vector<std::string> &arguments, const Streams &io)
     for (const QString &option : parser.optionNames())
         if (option != QLatin1String("language") && !command.options.count(option.toStdString()))
             throw EUsage(SMITH_PHRASE("Messages", "%1 takes no --%2").Arg(name).Arg(option.toStdString()));
-    if (static_cast<std::size_t>(positional.size()) != command.files)
+    const auto given = static_cast<std::size_t>(positional.size());
+    if (command.more ? given < command.files : given != command.files)
         throw EUsage(SMITH_PHRASE("Messages", "Usage: gamesmith %1 %2").Arg(name).Arg(command.usage));
     std::vector<std::string> files;
     for (const QString &file : positional)

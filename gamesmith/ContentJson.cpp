@@ -1,12 +1,12 @@
 #include "gamesmith/ContentJson.h"
 
+#include "gamesmith/JsonText.h"
 #include "gamesmith/Usage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,24 +20,6 @@ namespace {
 const char *KindText(TFileKind kind)
 {
     return kind == fkCharacter ? "character file" : "saved game";
-}
-
-std::string quoted(const std::string &text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
 }
 
 std::string pair(const CharacterRecord &record, Field first, Field second)
@@ -118,7 +100,7 @@ public:
 
     std::vector<CharacterEdit> read(const QJsonObject &document)
     {
-        expectKeys(document, {"kind", "firstRecordOffset", "characters"}, SMITH_PHRASE("Messages", "the document"));
+        expectKeys(document, {"file", "kind", "firstRecordOffset", "characters"}, SMITH_PHRASE("Messages", "the document"));
         if (document.contains("kind") && document["kind"].toString().toStdString() != KindText(m_content.Kind))
             throw ERefused(SMITH_PHRASE("Messages", "The edits are for a %1, not a %2")
                                .Arg(document["kind"].toString().toStdString())
@@ -244,9 +226,12 @@ private:
 
 } // namespace
 
-std::string ContentToJson(const GameContent &content, const NameCodec &names)
+std::string ContentToJson(const GameContent &content, const NameCodec &names, const std::string &file)
 {
-    std::string out = "{\n  \"kind\": " + quoted(KindText(content.Kind)) + ",\n";
+    std::string out = "{\n";
+    if (!file.empty())
+        out += "  \"file\": " + quoted(file) + ",\n";
+    out += "  \"kind\": " + quoted(KindText(content.Kind)) + ",\n";
     out += "  \"firstRecordOffset\": " +
            (content.FirstRecordOffset ? std::to_string(*content.FirstRecordOffset) : std::string("null")) + ",\n";
     out += "  \"characters\": [";

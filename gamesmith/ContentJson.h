@@ -27,7 +27,10 @@
 
 namespace gamesmith {
 
-std::string ContentToJson(const gamedata::GameContent &content, const gamedata::NameCodec &names);
+// With `file`, the document's first key is "file", the path it was read from (as show of
+// several files gives each).
+std::string ContentToJson(const gamedata::GameContent &content, const gamedata::NameCodec &names,
+                          const std::string &file = {});
 
 // The edits of a document shaped as ContentToJson's: only the keys given change ("slot" is
 // needed; "kind", "firstRecordOffset" and "listName", when given, must be the file's), and

@@ -9,6 +9,9 @@
 #include "platform/FileStream.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +475,45 @@ TEST_F(Gamesmith, ApplyRefusesAKeyGivenTwiceAndANameWithAControlCharacter)
     EXPECT_EQ(gamesmith({"apply", gamePath, "-"}, R"({"characters": [{"slot": 1, "name": "A"}, {"slot": 2, "name": "B"}]})")
                   .status,
               gamesmith::Done);
+}
+
+// show and backups take several files (--json: one array, each entry with its "file"); diff
+// and backups take --json; the JSON of one file stays the document apply takes.
+TEST_F(Gamesmith, SeveralFilesAndJsonEverywhere)
+{
+    ASSERT_EQ(gamesmith({"set", gamePath, "--slot", "2", "--value", "CR1=9"}).status, gamesmith::Done);
+    const Outcome shown = gamesmith({"show", gamePath, heroPath, "--json"});
+    ASSERT_EQ(shown.status, gamesmith::Done) << shown.told;
+    const QJsonArray files = QJsonDocument::fromJson(QByteArray::fromStdString(shown.out)).array();
+    ASSERT_EQ(files.size(), 2) << shown.out;
+    EXPECT_EQ(files[0].toObject()["file"].toString().toStdString(), gamePath);
+    EXPECT_EQ(files[1].toObject()["kind"].toString(), "character file");
+    EXPECT_EQ(files[0].toObject()["characters"].toArray().size(), 3);
+    const Outcome oneFile = gamesmith({"show", gamePath, "--json"});
+    EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(oneFile.out)).object().contains("file"));
+    EXPECT_EQ(gamesmith({"apply", gamePath, "-"}, oneFile.out).status, gamesmith::Done);
+
+    const std::vector<std::string> copies = platform::BackupCopies(gamePath);
+    ASSERT_EQ(copies.size(), 1u);
+    const Outcome compared = gamesmith({"diff", copies[0], gamePath, "--json"});
+    EXPECT_EQ(compared.status, gamesmith::Differ);
+    const QJsonObject changes = QJsonDocument::fromJson(QByteArray::fromStdString(compared.out)).object();
+    EXPECT_FALSE(changes["same"].toBool());
+    const QJsonObject character = changes["characters"].toArray()[0].toObject();
+    EXPECT_EQ(character["slot"].toInt(), 2);
+    const QJsonObject field = character["fields"].toArray()[0].toObject();
+    EXPECT_EQ(field["field"].toString(), "CR");
+    EXPECT_EQ(field["to"].toString().section(' ', 0, 0), "9");
+
+    const Outcome listed = gamesmith({"backups", gamePath, heroPath, "--json"});
+    ASSERT_EQ(listed.status, gamesmith::Done) << listed.told;
+    const QJsonArray lists = QJsonDocument::fromJson(QByteArray::fromStdString(listed.out)).array();
+    ASSERT_EQ(lists.size(), 2) << listed.out;
+    const QJsonObject copy = lists[0].toObject()["copies"].toArray()[0].toObject();
+    EXPECT_EQ(copy["path"].toString().toStdString(), copies[0]);
+    EXPECT_TRUE(copy["restorable"].toBool());
+    EXPECT_TRUE(lists[1].toObject()["copies"].toArray().isEmpty());
+    EXPECT_EQ(gamesmith({"show"}).status, gamesmith::UsageError);
 }
 
 } // namespace
