@@ -8,31 +8,70 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace session {
 
 namespace {
 
-// One step: the states before and after it.
+// A run of the state that a step changed: its bytes before and after.
+struct Change {
+    std::size_t offset;
+    std::string before;
+    std::string after;
+};
+
+// The runs in which `to` differs from `from` (one run of the whole state when their sizes
+// differ): what a step holds, a few bytes for an edited value or name.
+std::vector<Change> changesBetween(const std::string &from, const std::string &to)
+{
+    if (from.size() != to.size())
+        return {{0, from, to}};
+    std::vector<Change> changes;
+    for (std::size_t at = 0; at < from.size();) {
+        if (from[at] == to[at]) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < from.size() && from[end] != to[end])
+            ++end;
+        changes.push_back({at, from.substr(at, end - at), to.substr(at, end - at)});
+        at = end;
+    }
+    return changes;
+}
+
+// `state` with each run put back as it was before the step (`forward` false) or after it.
+std::string applied(std::string state, const std::vector<Change> &changes, bool forward)
+{
+    for (const Change &change : changes) {
+        const std::string &from = forward ? change.before : change.after;
+        const std::string &to = forward ? change.after : change.before;
+        state.replace(change.offset, from.size(), to);
+    }
+    return state;
+}
+
+// One step: what it changed of the state, undone from and redone onto the state shown.
 class EditStep : public QUndoCommand {
 public:
-    EditStep(EditHistory &history, std::string before, std::string after)
-        : m_history(history), m_before(std::move(before)), m_after(std::move(after))
+    EditStep(EditHistory &history, const std::string &before, const std::string &after)
+        : m_history(history), m_changes(changesBetween(before, after))
     {
     }
-    void undo() override { m_history.show(m_before); }
+    void undo() override { m_history.show(applied(m_history.current(), m_changes, false)); }
     void redo() override
     {
         // Pushed after the window already shows it.
         if (!std::exchange(m_pushed, true))
             return;
-        m_history.show(m_after);
+        m_history.show(applied(m_history.current(), m_changes, true));
     }
 
 private:
     EditHistory &m_history;
-    std::string m_before;
-    std::string m_after;
+    std::vector<Change> m_changes;
     bool m_pushed = false;
 };
 
@@ -48,6 +87,7 @@ EditHistory::EditHistory(QObject *parent, QWidget &window, FileView &view, std::
     : QObject(parent), m_view(view), m_changed(std::move(changed)), m_stack(new QUndoStack(this)),
       m_undo(new QAction(&window)), m_redo(new QAction(&window))
 {
+    m_stack->setUndoLimit(UndoLimit);
     m_undo->setShortcut(QKeySequence::Undo);
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction *action : {m_undo, m_redo}) {

@@ -1,6 +1,7 @@
 #pragma once
-// Undo and redo of the edits of the open file, across its characters: each step is the
-// state the window showed before and after it (FileView::editState). Ctrl+Z undoes,
+// Undo and redo of the edits of the open file, across its characters: each step holds the
+// bytes of the state the window shows (FileView::editState) that it changed, before and
+// after, and at most UndoLimit steps are kept. Ctrl+Z undoes,
 // Ctrl+Shift+Z and Ctrl+Y redo; inside an edit that has typing of its own to undo, the
 // edit's own undo goes first. The history empties when another file is opened or the file
 // is saved; back at the state read, the file counts as unchanged.
@@ -36,6 +37,12 @@ public:
 
     // Puts `state` on screen as the state now (undo and redo).
     void show(const std::string &state);
+    // The state last kept or shown.
+    const std::string &current() const { return m_current; }
+
+    // The steps kept: older ones are forgotten (and the file then counts as changed until
+    // it is saved, however far back the player undoes).
+    static constexpr int UndoLimit = 1000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

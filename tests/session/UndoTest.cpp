@@ -3,6 +3,7 @@
 // first while it has typing to undo.
 #include "../charsmith/CharsmithFixture.h"
 #include "namesmith/Unit1.h"
+#include "session/EditHistory.h"
 
 #include <QTest>
 
@@ -110,4 +111,21 @@ TEST(UndoNames, TheRenamerUndoesANameAndComesBackUnchanged)
     EXPECT_FALSE(form.isWindowModified());
     clickButton(*form.findChild<QPushButton *>(QStringLiteral("Button1")));
     EXPECT_EQ(readFileBytes(path), game);
+}
+
+// The history keeps the newest UndoLimit steps: the oldest are forgotten, the undo stops at
+// the oldest kept, and the file then counts as changed until it is saved.
+TEST_F(Undo, TheOldestStepsPastTheLimitAreForgotten)
+{
+    const int steps = session::EditHistory::UndoLimit + 5;
+    for (int i = 1; i <= steps; ++i)
+        step("EditCR1", QString::number(i % 200 + 1));
+    for (int i = 0; i < steps; ++i)
+        keyOnList(Qt::Key_Z, Qt::ControlModifier);
+    // Back at the state after the fifth step: the first five are gone.
+    EXPECT_EQ(control("EditCR1").text(), QString::number(5 % 200 + 1));
+    EXPECT_TRUE(form->isWindowModified());
+    for (int i = 0; i < steps; ++i)
+        keyOnList(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(control("EditCR1").text(), QString::number(steps % 200 + 1));
 }
