@@ -7,24 +7,25 @@
 #include <QFileSystemWatcher>
 #include <QStringList>
 
+#include <utility>
+
 namespace session {
 
 namespace {
 
-void replacePaths(QFileSystemWatcher &watcher, const QStringList &paths)
+void removeAll(QFileSystemWatcher &watcher)
 {
     const QStringList watched = watcher.files() + watcher.directories();
     if (!watched.isEmpty())
         watcher.removePaths(watched);
-    if (!paths.isEmpty())
-        watcher.addPaths(paths);
 }
 
 } // namespace
 
-DiskWatcher::DiskWatcher(QObject *parent, std::function<void()> fileChanged, std::function<void()> folderChanged)
+DiskWatcher::DiskWatcher(QObject *parent, std::function<void()> fileChanged, std::function<void()> folderChanged,
+                         std::function<void()> refused)
     : QObject(parent), m_file(new QFileSystemWatcher(this)), m_folders(new QFileSystemWatcher(this)),
-      m_fileChanged(std::move(fileChanged))
+      m_fileChanged(std::move(fileChanged)), m_refused(std::move(refused))
 {
     connect(m_file, &QFileSystemWatcher::fileChanged, this, [this] { fileEvent(); });
     connect(m_file, &QFileSystemWatcher::directoryChanged, this, [this] { fileEvent(); });
@@ -36,21 +37,41 @@ void DiskWatcher::watchFile(const std::string &path)
     if (path == m_path)
         return;
     m_path = path;
-    if (path.empty()) {
-        replacePaths(*m_file, {});
+    removeAll(*m_file);
+    if (path.empty())
         return;
+    const QStringList paths{QString::fromStdString(path), QString::fromStdString(platform::FolderOf(path))};
+    if (!m_file->addPaths(paths).isEmpty()) {
+        // The open file goes first: the subfolders give their watches up to it.
+        const QStringList subfolders = m_folders->directories().mid(1);
+        if (!subfolders.isEmpty())
+            m_folders->removePaths(subfolders);
+        add(*m_file, paths);
     }
-    const QString file = QString::fromStdString(path);
-    replacePaths(*m_file, {file, QString::fromStdString(platform::FolderOf(path))});
 }
 
-void DiskWatcher::watchFolder(const std::string &folder)
+void DiskWatcher::watchFolder(const std::string &folder, const std::vector<std::string> &entries)
 {
     const QDir top(QString::fromStdString(folder));
     QStringList folders{top.path()};
-    for (const QString &subfolder : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        folders.append(top.filePath(subfolder));
-    replacePaths(*m_folders, folders);
+    for (const std::string &entry : entries) {
+        const QString subfolder = QString::fromStdString(platform::FolderOf(entry));
+        if (!subfolder.isEmpty() && !folders.contains(top.filePath(subfolder)))
+            folders.append(top.filePath(subfolder));
+    }
+    removeAll(*m_folders);
+    add(*m_folders, folders);
+}
+
+bool DiskWatcher::add(QFileSystemWatcher &watcher, const QStringList &paths)
+{
+    const QStringList unwatched = watcher.addPaths(paths);
+    // One already watched by the other watcher is no refusal.
+    if (unwatched.isEmpty())
+        return true;
+    if (!std::exchange(m_toldRefusal, true))
+        m_refused();
+    return false;
 }
 
 void DiskWatcher::fileEvent()

@@ -33,7 +33,8 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
           m_session.setChanged(changed);
           showState();
       })),
-      m_watcher(new DiskWatcher(this, gui::guarded([this] { tellOfChange(); }), gui::guarded([this] { relist(); })))
+      m_watcher(new DiskWatcher(this, gui::guarded([this] { tellOfChange(); }), gui::guarded([this] { relist(); }),
+                                [this] { tellUnwatched(); }))
 {
     auto *shortcut = new QShortcut(QKeySequence::Save, &window);
     connect(shortcut, &QShortcut::activated, this, gui::guarded([this] { save(); }));
@@ -63,7 +64,7 @@ void WindowBinding::listFolder(const std::string &folder)
     m_session.listFolder(folder);
     m_files.setEntries(m_session.entries(), m_itemHeight);
     m_opener->setFolder(folder, !m_session.entries().empty());
-    m_watcher->watchFolder(folder);
+    m_watcher->watchFolder(folder, m_session.entries());
 }
 
 void WindowBinding::relist()
@@ -72,7 +73,13 @@ void WindowBinding::relist()
     m_session.listFolder(m_session.folder());
     m_files.setEntries(m_session.entries(), m_itemHeight);
     m_files.selectEntry(selected);
-    m_watcher->watchFolder(m_session.folder());
+    m_watcher->watchFolder(m_session.folder(), m_session.entries());
+}
+
+void WindowBinding::tellUnwatched()
+{
+    gui::showNotice(tr("The system watches no more folders for this program: changes that other programs make "
+                       "to the game files will be noticed only when you save."));
 }
 
 void WindowBinding::tellOfChange()

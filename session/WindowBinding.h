@@ -86,6 +86,8 @@ private:
     static QString savedNote(const GameFileSession::SaveDone &saved);
     // Another program changed the open file: asks once per opening whether to read it again.
     void tellOfChange();
+    // The system refused a watch: other programs' changes are noticed at the save only.
+    void tellUnwatched();
     // Files appeared or vanished in the listed folders: the list shows them, the selection
     // stays where it was.
     void relist();

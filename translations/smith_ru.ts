@@ -1051,5 +1051,9 @@
         <source>About %1...</source>
         <translation>О программе %1...</translation>
     </message>
+    <message>
+        <source>The system watches no more folders for this program: changes that other programs make to the game files will be noticed only when you save.</source>
+        <translation>Система больше не следит за папками для этой программы: изменения игровых файлов другими программами будут замечены только при сохранении.</translation>
+    </message>
 </context>
 </TS>

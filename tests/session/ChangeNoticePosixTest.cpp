@@ -5,6 +5,8 @@
 #include "WidgetTestSupport.h"
 #include "WindowsUnderTest.h"
 #include "gui/FileListBox.h"
+#include "platform/Paths.h"
+#include "session/DiskWatcher.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -95,4 +97,26 @@ TEST_P(ChangeNotice, TheListFollowsFilesThatAppearAndVanish)
         QTest::qWait(50);
     EXPECT_EQ(list().count(), 1);
     EXPECT_TRUE(takeQuestions().isEmpty()); // the open file did not change
+}
+
+// The watcher watches the listed folder and the subfolders its listing found game files in;
+// a watch the system refuses is told once, whatever else is refused after it.
+TEST(DiskWatcherPosix, ASubfolderWithGameFilesIsWatchedAndARefusalIsToldOnce)
+{
+    TempFolder folder;
+    folder.write("PARTY/ALRIK.CHR", characterRecord(1, "ALRIK"));
+    int folderEvents = 0;
+    int refusals = 0;
+    session::DiskWatcher watcher(nullptr, [] {}, [&] { ++folderEvents; }, [&] { ++refusals; });
+    watcher.watchFolder(folder.path(), {"PARTY" + std::string(1, platform::PathDelim) + "ALRIK.CHR"});
+    EXPECT_EQ(refusals, 0);
+    folder.write("PARTY/MIRRA.CHR", characterRecord(2, "MIRRA"));
+    for (int i = 0; i < 100 && folderEvents == 0; ++i)
+        QTest::qWait(50);
+    EXPECT_GT(folderEvents, 0);
+    // A listed subfolder gone before its watch: the system refuses it, and that is told once.
+    watcher.watchFolder(folder.path(), {"GONE/X.GAM"});
+    watcher.watchFolder(folder.path(), {"GONE/X.GAM", "LOST/Y.GAM"});
+    watcher.watchFile(folder.path() + "NONE.GAM");
+    EXPECT_EQ(refusals, 1);
 }
