@@ -1,7 +1,8 @@
 #include "catalogue/Language.h"
 
+#include "catalogue/Settings.h"
+
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -97,8 +98,7 @@ QLocale currentLocale()
 
 std::optional<QString> rememberedLanguage()
 {
-    const QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
-    const QString code = settings.value(QLatin1String(LanguageKey)).toString();
+    const QString code = openSettings(SettingsScope::Program)->value(QLatin1String(LanguageKey)).toString();
     if (code.isEmpty() || !isLanguage(code))
         return std::nullopt;
     return code;
@@ -106,8 +106,7 @@ std::optional<QString> rememberedLanguage()
 
 void rememberLanguage(const QString &code)
 {
-    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
-    settings.setValue(QLatin1String(LanguageKey), code);
+    openSettings(SettingsScope::Program)->setValue(QLatin1String(LanguageKey), code);
 }
 
 } // namespace catalogue

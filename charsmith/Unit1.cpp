@@ -2,7 +2,6 @@
 
 #include "charsmith/Form1Layout.h"
 #include "charsmith/ParseEditValue.h"
-#include "picture/Portrait.h"
 #include "gamedata/CharacterExchange.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFileName.h"
@@ -16,6 +15,7 @@
 #include "gui/TypingLimit.h"
 #include "gui/ValueEdit.h"
 #include "gui/WindowSetup.h"
+#include "picture/Portrait.h"
 #include "session/WindowBinding.h"
 
 #include <QAction>
@@ -310,7 +310,8 @@ void TForm1::showEditState(const std::string &state)
             break;
         }
     for (int i = 0; i < CBCharName->count(); ++i)
-        CBCharName->setItemText(i, QString::fromStdString(Names.ToText(gamedata::GetListName(SlotBuffer.at(static_cast<std::size_t>(i))))));
+        CBCharName->setItemText(
+            i, QString::fromStdString(Names.ToText(gamedata::GetListName(SlotBuffer.at(static_cast<std::size_t>(i))))));
     CBCharName->setCurrentIndex(CurrentSlot);
     ShowCharacter();
     if (state.size() > sizeof SlotBuffer)
@@ -515,10 +516,11 @@ std::optional<gamedata::CharacterRecord> TForm1::pickRecord(const std::string &p
     const std::vector<gamedata::OfferedRecord> offered = gamedata::RecordsOffered(path);
     if (offered.size() == 1)
         return offered.front().Record;
-    gui::Choice<std::optional<std::size_t>> choice{tr("Which character of \"%1\"?").arg(QFileInfo(QString::fromStdString(path)).fileName()),
-                                                   {},
-                                                   std::nullopt,
-                                                   std::nullopt};
+    gui::Choice<std::optional<std::size_t>> choice{
+        tr("Which character of \"%1\"?").arg(QFileInfo(QString::fromStdString(path)).fileName()),
+        {},
+        std::nullopt,
+        std::nullopt};
     for (std::size_t i = 0; i < offered.size(); ++i)
         choice.answers.push_back({i, QString::fromStdString(Names.ToText(gamedata::GetHeroName(offered[i].Record)))});
     choice.answers.push_back({std::nullopt, tr("Cancel")});

@@ -1,13 +1,13 @@
 #pragma once
 // The character editor's window: the file list, the character chooser, the name and
 // value edits, the portrait with its export and import, and the save button.
-#include "picture/LoadPalette.h"
-#include "picture/Portrait.h"
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/NameCodec.h"
-#include "picture/Bitmap.h"
 #include "gui/FileDialog.h"
+#include "picture/Bitmap.h"
+#include "picture/LoadPalette.h"
+#include "picture/Portrait.h"
 #include "platform/Paths.h"
 #include "session/GameFileSession.h"
 
@@ -136,9 +136,9 @@ private:
     const std::string FStartFolder; // listed first
     std::int32_t CurrentSlot = 0;
     gamedata::SlotArray SlotBuffer{};
-    gamedata::NameCodec Names; // both conversion tables
+    gamedata::NameCodec Names;          // both conversion tables
     picture::TLogPalette AvatarPalette; // all black until loaded
-    picture::Bitmap Avatar;        // the picture shown: a character's portrait, or a picture imported
+    picture::Bitmap Avatar;             // the picture shown: a character's portrait, or a picture imported
     picture::PixelRule AvatarRule = picture::PixelRule::OwnValues; // how a store takes its pixels
 };
 

@@ -31,7 +31,8 @@ bool editable(int k)
     const Field fields[] = {HeroName, Attributes, LP1, LP2, AP1, AP2, Portrait};
     for (const Field field : fields)
         if (k >= field.Offset && k < field.Offset + field.Size)
-            return (k < Attributes.Offset || k >= Attributes.Offset + Attributes.Size) || (k - Attributes.Offset) % 3 != 2;
+            return (k < Attributes.Offset || k >= Attributes.Offset + Attributes.Size) ||
+                   (k - Attributes.Offset) % 3 != 2;
     return false;
 }
 

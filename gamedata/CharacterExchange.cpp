@@ -15,7 +15,8 @@ constexpr std::int64_t LargestGameFile = 64 * 1024 * 1024;
 } // namespace
 
 ENoCharacter::ENoCharacter(const std::string &fullPath)
-    : Exception(SMITH_PHRASE("Messages", "\"%1\" holds no whole character record (%2 bytes)").Arg(fullPath).Arg(RecordSize))
+    : Exception(
+          SMITH_PHRASE("Messages", "\"%1\" holds no whole character record (%2 bytes)").Arg(fullPath).Arg(RecordSize))
 {
 }
 

@@ -81,7 +81,8 @@ std::vector<FieldChange> differingFields(const CharacterRecord &a, const Charact
     for (const Field field : rest)
         others += differingBytes(a, b, field);
     if (others)
-        fields.push_back({"other bytes", std::to_string(others) + (others == 1 ? " byte differs" : " bytes differ"), ""});
+        fields.push_back(
+            {"other bytes", std::to_string(others) + (others == 1 ? " byte differs" : " bytes differ"), ""});
     return fields;
 }
 
@@ -89,7 +90,8 @@ std::vector<FieldChange> differingFields(const CharacterRecord &a, const Charact
 std::vector<std::uint8_t> outsideRecords(const GameContent &content)
 {
     std::vector<std::uint8_t> bytes = content.Bytes;
-    const std::size_t first = content.Kind == fkCharacter ? 0 : static_cast<std::size_t>(content.FirstRecordOffset.value_or(0));
+    const std::size_t first =
+        content.Kind == fkCharacter ? 0 : static_cast<std::size_t>(content.FirstRecordOffset.value_or(0));
     for (std::size_t i = 0; i < content.Slots.size(); ++i) {
         if (!content.Slots[i])
             continue;

@@ -84,8 +84,8 @@ void GameFile::recoverUnfinishedSave()
              !platform::ReadFileIfExists(journalPath, MaxJournalSize, bytes, info)))
             return;
     } catch (const platform::EStreamError &error) {
-        m_notice = JournalLeftAloneText(FullPath(),
-                                        SMITH_PHRASE("Messages", "it could not be read (%1)").Arg(error.Said()));
+        m_notice =
+            JournalLeftAloneText(FullPath(), SMITH_PHRASE("Messages", "it could not be read (%1)").Arg(error.Said()));
         return;
     }
     if (platform::Phrase distrust = distrustOf(info); !distrust.Empty()) {
@@ -117,7 +117,8 @@ std::string GameFile::otherNamesJournal()
         return {};
     const std::string folder = platform::FolderOf(m_journalPath);
     const std::size_t suffix = JournalPath("").size();
-    for (const platform::TSearchRec &entry : platform::FindEntries(folder + JournalPath("*"), platform::faHidden, false)) {
+    for (const platform::TSearchRec &entry :
+         platform::FindEntries(folder + JournalPath("*"), platform::faHidden, false)) {
         platform::FileState other;
         platform::SystemError error;
         const std::string otherName = folder + entry.Name.substr(0, entry.Name.size() - suffix);
@@ -186,10 +187,12 @@ std::vector<GameFile::Bytes> GameFile::bytesUnder(const SaveJournal &journal, st
     std::vector<Bytes> now;
     try {
         for (const JournalPiece &piece : journal.Pieces)
-            now.push_back(readAt(piece.Offset, static_cast<int>(std::max(piece.After.size(), piece.Before.size())), size));
+            now.push_back(
+                readAt(piece.Offset, static_cast<int>(std::max(piece.After.size(), piece.Before.size())), size));
     } catch (const platform::EReadError &error) {
         throw platform::EFOpenError(
-            FullPath(), SMITH_PHRASE("Messages", "Its save journal could not be compared with it (%1)").Arg(error.Said()));
+            FullPath(),
+            SMITH_PHRASE("Messages", "Its save journal could not be compared with it (%1)").Arg(error.Said()));
     }
     return now;
 }
@@ -572,7 +575,8 @@ bool GameFile::ChangedSinceRead()
 // A check that the system could not make: the save stops before writing.
 void GameFile::raiseUnchecked(platform::Phrase reason)
 {
-    throw platform::EWriteError(FullPath(), SMITH_PHRASE("Messages", "%1. Nothing was written.").Arg(std::move(reason)));
+    throw platform::EWriteError(FullPath(),
+                                SMITH_PHRASE("Messages", "%1. Nothing was written.").Arg(std::move(reason)));
 }
 
 // Grows the file first, so a full disk refuses before any byte is replaced, then

@@ -88,8 +88,7 @@ public:
     // With CopyAndJournal, a copy that cannot be made stops the save before its first byte
     // with EBackupFailed (the player may save again with JournalOnly), or, when the journal
     // cannot be written either, with ENoSafetyNet (the player may save with Nothing).
-    void WriteCharacterSlots(const SlotArray &slots,
-                             platform::SafetyNet net = platform::SafetyNet::CopyAndJournal);
+    void WriteCharacterSlots(const SlotArray &slots, platform::SafetyNet net = platform::SafetyNet::CopyAndJournal);
 
     // The name of each record, in the game's encoding, read within its 16-byte field up
     // to its first zero byte: one for a character file, seven for a saved game (absent: empty).
@@ -149,8 +148,8 @@ private:
 
     TFileStreamEX m_stream;
     TFileKind m_kind;
-    std::string m_journalPath; // beside the file the path resolves to
-    std::string m_savedCopy;   // the backup copy the last save kept
+    std::string m_journalPath;                       // beside the file the path resolves to
+    std::string m_savedCopy;                         // the backup copy the last save kept
     std::optional<Presence> m_readAs;                // how the file was read; nothing is written before
     std::vector<Piece> m_pieces;                     // in ascending order
     platform::FileState m_identity;                  // the file as opened: device and inode
@@ -158,7 +157,7 @@ private:
     std::int64_t m_size = 0;                         // the size the last certain content had
     std::optional<std::int32_t> m_firstRecordOffset; // as read; never written
     bool m_recovered = false;                        // opening undid an unfinished save
-    platform::Phrase m_notice;                          // what opening found beside the file
+    platform::Phrase m_notice;                       // what opening found beside the file
     bool m_touched = false;                          // the save under way changed the file
     bool m_journalOnDisk = false; // a failed save left its journal: it holds what the file held before
 };

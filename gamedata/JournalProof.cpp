@@ -80,8 +80,8 @@ bool CoversWholeFile(const SaveJournal &journal)
 JournalMatch MatchJournal(const SaveJournal &journal, std::int64_t size,
                           const std::vector<std::vector<std::uint8_t>> &now)
 {
-    if (size < std::min(journal.SizeBefore, journal.SizeAfter) || size > std::max(journal.SizeBefore, journal.SizeAfter) ||
-        now.size() != journal.Pieces.size())
+    if (size < std::min(journal.SizeBefore, journal.SizeAfter) ||
+        size > std::max(journal.SizeBefore, journal.SizeAfter) || now.size() != journal.Pieces.size())
         return JournalMatch::Neither;
     Tally tally{size == journal.SizeBefore, size == journal.SizeAfter};
     for (std::size_t i = 0; i < journal.Pieces.size(); ++i)

@@ -3,9 +3,9 @@
 // their store into the record by the windows' rules: a name that does not fit its 16 bytes
 // is refused before anything changes, a number too large for its field keeps the bits the
 // field holds (and is told).
-#include "platform/Phrase.h"
 #include "gamedata/CharacterRecord.h"
 #include "gamedata/NameCodec.h"
+#include "platform/Phrase.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +24,7 @@ struct ValueEdit {
 using PortraitPixels = std::array<std::uint8_t, gamedata::Portrait.Size>;
 
 struct CharacterEdit {
-    int Slot = 0; // counted from 0
+    int Slot = 0;                    // counted from 0
     std::optional<std::string> Name; // as typed (UTF-8)
     std::vector<ValueEdit> Values;
     std::optional<PortraitPixels> Portrait;
@@ -38,7 +38,7 @@ std::optional<gamedata::Field> FieldOfCode(const std::string &code);
 // name's bytes after its end stay); one that does not fit raises ENameTooLong before
 // anything changed. Returns a line for each number that did not fit its field.
 std::vector<platform::Phrase> StoreEdit(const CharacterEdit &edit, gamedata::CharacterRecord &record,
-                                   const gamedata::NameCodec &names);
+                                        const gamedata::NameCodec &names);
 
 // Reads a whole number from 0 to 4294967295, decimal or "0x" hexadecimal; nothing for any
 // other text.

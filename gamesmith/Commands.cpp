@@ -1,13 +1,13 @@
 #include "gamesmith/Commands.h"
 
+#include "catalogue/Language.h"
+#include "catalogue/Localized.h"
 #include "gamesmith/CharacterEdit.h"
 #include "gamesmith/ContentJson.h"
 #include "gamesmith/ContentText.h"
 #include "gamesmith/OpenFile.h"
 #include "gamesmith/ReportJson.h"
 #include "gamesmith/Usage.h"
-#include "catalogue/Language.h"
-#include "catalogue/Localized.h"
 #include "picture/Portrait.h"
 #include "platform/DurableFile.h"
 #include "platform/Paths.h"
@@ -28,36 +28,35 @@ using namespace gamedata;
 
 namespace {
 
-const char *const UsageText =
-    "Usage: gamesmith COMMAND ...\n"
-    "Reads and edits the character files (*.CHR) and saved games (*.GAM) of the game, as\n"
-    "Charsmith and Namesmith do: the file is held while it is read and saved, a backup copy\n"
-    "is made first, and nothing is written when an edit is refused. Slots count from 1.\n"
-    "\n"
-    "  show FILE... [--json]        the files' characters (--json: one JSON document, an\n"
-    "                               array of them, each with its \"file\", for several)\n"
-    "  set FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B]\n"
-    "                               edits one character and saves; CODE is an attribute's\n"
-    "                               code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2\n"
-    "  apply FILE EDITS.json        the edits of a document shaped as show --json prints\n"
-    "                               (only the keys given change), in one save; - reads\n"
-    "                               the document from the standard input\n"
-    "  diff FILE_A FILE_B [--json]  what differs, by character and field\n"
-    "  portrait FILE --slot N --export OUT.bmp\n"
-    "  portrait FILE --slot N --import IN.bmp [--keep-pixel-values]\n"
-    "                               the portrait to or from a 32 x 32 BMP picture; colours\n"
-    "                               not of the game's palette are matched to it\n"
-    "  backups FILE... [--json]     the files' backup copies, newest first\n"
-    "  restore FILE COPY            puts a backup copy (its path or number) back\n"
-    "\n"
-    "  --no-backup                  saves without a backup copy when none can be made\n"
-    "  --no-journal                 saves without a rollback journal when none can be made\n"
-    "  --language en|ru             the language of what it says (else the system's)\n"
-    "  --help, --version\n"
-    "\n"
-    "Exit status: 0 done; 1 a file could not be read or saved, or refused the edits;\n"
-    "2 the command line or the edits document cannot be used. Nothing is written unless\n"
-    "the status is 0. diff, as cmp: 0 the same, 1 different, 2 trouble.\n";
+const char *const UsageText = "Usage: gamesmith COMMAND ...\n"
+                              "Reads and edits the character files (*.CHR) and saved games (*.GAM) of the game, as\n"
+                              "Charsmith and Namesmith do: the file is held while it is read and saved, a backup copy\n"
+                              "is made first, and nothing is written when an edit is refused. Slots count from 1.\n"
+                              "\n"
+                              "  show FILE... [--json]        the files' characters (--json: one JSON document, an\n"
+                              "                               array of them, each with its \"file\", for several)\n"
+                              "  set FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B]\n"
+                              "                               edits one character and saves; CODE is an attribute's\n"
+                              "                               code and 1 or 2 (CR1, VI2), or LP1, LP2, AP1, AP2\n"
+                              "  apply FILE EDITS.json        the edits of a document shaped as show --json prints\n"
+                              "                               (only the keys given change), in one save; - reads\n"
+                              "                               the document from the standard input\n"
+                              "  diff FILE_A FILE_B [--json]  what differs, by character and field\n"
+                              "  portrait FILE --slot N --export OUT.bmp\n"
+                              "  portrait FILE --slot N --import IN.bmp [--keep-pixel-values]\n"
+                              "                               the portrait to or from a 32 x 32 BMP picture; colours\n"
+                              "                               not of the game's palette are matched to it\n"
+                              "  backups FILE... [--json]     the files' backup copies, newest first\n"
+                              "  restore FILE COPY            puts a backup copy (its path or number) back\n"
+                              "\n"
+                              "  --no-backup                  saves without a backup copy when none can be made\n"
+                              "  --no-journal                 saves without a rollback journal when none can be made\n"
+                              "  --language en|ru             the language of what it says (else the system's)\n"
+                              "  --help, --version\n"
+                              "\n"
+                              "Exit status: 0 done; 1 a file could not be read or saved, or refused the edits;\n"
+                              "2 the command line or the edits document cannot be used. Nothing is written unless\n"
+                              "the status is 0. diff, as cmp: 0 the same, 1 different, 2 trouble.\n";
 
 // One command: its files, the options it takes, what it does.
 struct Command {
@@ -98,7 +97,9 @@ int slotOf(const QCommandLineParser &options)
 CharacterRecord &characterIn(OpenFile &file, gamedata::SlotArray &records, int slot)
 {
     if (slot >= file.presentSlots())
-        throw ERefused(SMITH_PHRASE("Messages", "There is no character in slot %1 of \"%2\"").Arg(slot + 1).Arg(file.file().FullPath()));
+        throw ERefused(SMITH_PHRASE("Messages", "There is no character in slot %1 of \"%2\"")
+                           .Arg(slot + 1)
+                           .Arg(file.file().FullPath()));
     return records.at(static_cast<std::size_t>(slot));
 }
 
@@ -106,7 +107,9 @@ CharacterRecord &characterIn(OpenFile &file, gamedata::SlotArray &records, int s
 int saveAndSay(OpenFile &file, const gamedata::SlotArray &records, std::ostream &told)
 {
     const std::string path = file.file().FullPath();
-    told << catalogue::localizedText((file.save(records) ? SMITH_PHRASE("Messages", "Saved \"%1\".") : SMITH_PHRASE("Messages", "Nothing to change in \"%1\".")).Arg(path))
+    told << catalogue::localizedText((file.save(records) ? SMITH_PHRASE("Messages", "Saved \"%1\".")
+                                                         : SMITH_PHRASE("Messages", "Nothing to change in \"%1\"."))
+                                         .Arg(path))
          << '\n';
     return Done;
 }
@@ -176,8 +179,9 @@ CharacterEdit editOf(const QCommandLineParser &options)
         const std::size_t equals = given.find('=');
         const std::string code = given.substr(0, equals);
         if (equals == std::string::npos || !FieldOfCode(code))
-            throw EUsage(SMITH_PHRASE("Messages", "--value takes CODE=V, CODE being an attribute's code and 1 or 2 (CR1, VI2), "
-                                             "or LP1, LP2, AP1, AP2: %1")
+            throw EUsage(SMITH_PHRASE("Messages",
+                                      "--value takes CODE=V, CODE being an attribute's code and 1 or 2 (CR1, VI2), "
+                                      "or LP1, LP2, AP1, AP2: %1")
                              .Arg(given));
         const std::optional<std::uint32_t> number = ReadNumber(given.substr(equals + 1));
         if (!number)
@@ -213,7 +217,8 @@ std::string readWhole(const std::string &path)
     if (!platform::ReadFileIfExists(path, LargestInput, bytes, info))
         throw platform::EFOpenError(platform::ExpandFileName(path), SMITH_PHRASE("Messages", "No such file"));
     if (info.Kind != platform::FileKind::Regular || info.State.Size > LargestInput)
-        throw platform::EFOpenError(platform::ExpandFileName(path), SMITH_PHRASE("Messages", "It is not a file of a game's size"));
+        throw platform::EFOpenError(platform::ExpandFileName(path),
+                                    SMITH_PHRASE("Messages", "It is not a file of a game's size"));
     return {bytes.begin(), bytes.end()};
 }
 
@@ -303,7 +308,9 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
             return Done;
         }
         bitmap.SaveToFile(picturePath);
-        io.told << catalogue::localizedText(SMITH_PHRASE("Messages", "Wrote \"%1\".").Arg(platform::ExpandFileName(picturePath))) << '\n';
+        io.told << catalogue::localizedText(
+                       SMITH_PHRASE("Messages", "Wrote \"%1\".").Arg(platform::ExpandFileName(picturePath)))
+                << '\n';
         return Done;
     }
     if (piped)
@@ -316,11 +323,13 @@ int portrait(const std::vector<std::string> &files, const QCommandLineParser &op
     std::optional<picture::PixelRule> rule = picture::RuleWithoutAsking(bitmap, palette);
     if (options.isSet("keep-pixel-values")) {
         if (bitmap.PixelDepth() != 8)
-            throw EUsage(SMITH_PHRASE("Messages", "--keep-pixel-values needs an 8-bit picture; this one has %1 bits a pixel")
-                             .Arg(bitmap.PixelDepth()));
+            throw EUsage(
+                SMITH_PHRASE("Messages", "--keep-pixel-values needs an 8-bit picture; this one has %1 bits a pixel")
+                    .Arg(bitmap.PixelDepth()));
         rule = picture::PixelRule::OwnValues;
     } else if (!rule) {
-        tellAll({SMITH_PHRASE("Messages", "The picture's colours are not the game's palette: each pixel takes the nearest of "
+        tellAll({SMITH_PHRASE("Messages",
+                              "The picture's colours are not the game's palette: each pixel takes the nearest of "
                               "its colours (--keep-pixel-values keeps the pixel values).")},
                 io.told);
         rule = picture::PixelRule::NearestColours;
@@ -350,7 +359,8 @@ session::GameFileSession::Copy copyNamed(const std::vector<session::GameFileSess
     for (const session::GameFileSession::Copy &copy : copies)
         if (copy.path == path || copy.number == given)
             return copy;
-    throw ERefused(SMITH_PHRASE("Messages", "\"%1\" is not a backup copy of the file (gamesmith backups lists them)").Arg(given));
+    throw ERefused(
+        SMITH_PHRASE("Messages", "\"%1\" is not a backup copy of the file (gamesmith backups lists them)").Arg(given));
 }
 
 int restore(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
@@ -358,11 +368,14 @@ int restore(const std::vector<std::string> &files, const QCommandLineParser &opt
     OpenFile file(files[0], waivedBy(options), io.told);
     const session::GameFileSession::Copy copy = copyNamed(file.session().backupCopies(names()), files[1]);
     if (!copy.refusal.Empty())
-        throw ERefused(SMITH_PHRASE("Messages", "The copy %1 cannot be restored: %2").Arg(copy.Label()).Arg(copy.refusal));
+        throw ERefused(
+            SMITH_PHRASE("Messages", "The copy %1 cannot be restored: %2").Arg(copy.Label()).Arg(copy.refusal));
     file.restore(copy.path);
-    io.told << catalogue::localizedText(SMITH_PHRASE("Messages", "Restored %1 into \"%2\"; what the file held before is its newest backup copy.")
-                             .Arg(copy.Label())
-                             .Arg(file.file().FullPath()))
+    io.told << catalogue::localizedText(
+                   SMITH_PHRASE("Messages",
+                                "Restored %1 into \"%2\"; what the file held before is its newest backup copy.")
+                       .Arg(copy.Label())
+                       .Arg(file.file().FullPath()))
             << '\n';
     return Done;
 }
@@ -372,13 +385,17 @@ const std::map<std::string, Command> &commands()
     static const std::map<std::string, Command> table = {
         {"show", {"FILE... [--json]", 1, {"json"}, show, true}},
         {"set",
-         {"FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B] [--no-backup] [--no-journal]", 1,
-          {"slot", "name", "value", "lp", "ap", "no-backup", "no-journal"}, set}},
+         {"FILE --slot N [--name TEXT] [--value CODE=V]... [--lp A,B] [--ap A,B] [--no-backup] [--no-journal]",
+          1,
+          {"slot", "name", "value", "lp", "ap", "no-backup", "no-journal"},
+          set}},
         {"apply", {"FILE EDITS.json [--no-backup] [--no-journal]", 2, {"no-backup", "no-journal"}, apply}},
         {"diff", {"FILE_A FILE_B [--json]", 2, {"json"}, diff}},
         {"portrait",
          {"FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values]) [--no-backup] [--no-journal]",
-          1, {"slot", "export", "import", "keep-pixel-values", "no-backup", "no-journal"}, portrait}},
+          1,
+          {"slot", "export", "import", "keep-pixel-values", "no-backup", "no-journal"},
+          portrait}},
         {"backups", {"FILE... [--json]", 1, {"json"}, backups, true}},
         {"restore", {"FILE COPY [--no-backup] [--no-journal]", 2, {"no-backup", "no-journal"}, restore}},
     };

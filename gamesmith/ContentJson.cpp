@@ -84,8 +84,11 @@ std::optional<std::string> duplicatedKey(const std::string &document)
                 continue;
             frames.back().keyNext = false;
             // The key as the document means it, its escapes read.
-            const std::string key =
-                QJsonDocument::fromJson(QByteArray::fromStdString("[" + raw + "]")).array().at(0).toString().toStdString();
+            const std::string key = QJsonDocument::fromJson(QByteArray::fromStdString("[" + raw + "]"))
+                                        .array()
+                                        .at(0)
+                                        .toString()
+                                        .toStdString();
             if (!frames.back().keys.insert(key).second)
                 return key;
         }
@@ -100,13 +103,15 @@ public:
 
     std::vector<CharacterEdit> read(const QJsonObject &document)
     {
-        expectKeys(document, {"file", "kind", "firstRecordOffset", "characters"}, SMITH_PHRASE("Messages", "the document"));
+        expectKeys(document, {"file", "kind", "firstRecordOffset", "characters"},
+                   SMITH_PHRASE("Messages", "the document"));
         if (document.contains("kind") && document["kind"].toString().toStdString() != KindText(m_content.Kind))
             throw ERefused(SMITH_PHRASE("Messages", "The edits are for a %1, not a %2")
                                .Arg(document["kind"].toString().toStdString())
                                .Arg(KindText(m_content.Kind)));
         if (document.contains("firstRecordOffset") && !sameFirstRecordOffset(document["firstRecordOffset"]))
-            throw ERefused(SMITH_PHRASE("Messages", "The edits are for a saved game whose records lie elsewhere (\"firstRecordOffset\")"));
+            throw ERefused(SMITH_PHRASE(
+                "Messages", "The edits are for a saved game whose records lie elsewhere (\"firstRecordOffset\")"));
         if (!document["characters"].isArray())
             throw EUsage(SMITH_PHRASE("Messages", "The document has no \"characters\" list"));
         std::vector<CharacterEdit> edits;
@@ -139,8 +144,11 @@ private:
         if (value.isNull())
             return std::nullopt;
         const double number = value.toDouble(-1);
-        if (!value.isDouble() || number < 0 || number > largest || number != static_cast<double>(static_cast<std::uint64_t>(number)))
-            throw EUsage(SMITH_PHRASE("Messages", "%1 must be a whole number from 0 to %2").Arg(what).Arg(static_cast<std::int64_t>(largest)));
+        if (!value.isDouble() || number < 0 || number > largest ||
+            number != static_cast<double>(static_cast<std::uint64_t>(number)))
+            throw EUsage(SMITH_PHRASE("Messages", "%1 must be a whole number from 0 to %2")
+                             .Arg(what)
+                             .Arg(static_cast<std::int64_t>(largest)));
         return static_cast<std::uint32_t>(number);
     }
 
@@ -163,7 +171,9 @@ private:
         if (character.contains("listName") &&
             character["listName"].toString().toStdString() != m_names.ToText(GetListName(record)))
             throw ERefused(
-                SMITH_PHRASE("Messages", "The list name of %1 is not the file's (it is not edited): the edits are for another file").Arg(where));
+                SMITH_PHRASE("Messages",
+                             "The list name of %1 is not the file's (it is not edited): the edits are for another file")
+                    .Arg(where));
         if (character.contains("name")) {
             if (!character["name"].isString())
                 throw EUsage(SMITH_PHRASE("Messages", "The name of %1 must be a text").Arg(where));
@@ -196,10 +206,12 @@ private:
             return;
         const QJsonArray values = object[code].toArray();
         if (!object[code].isArray() || values.size() != 2)
-            throw EUsage(SMITH_PHRASE("Messages", "%1 of %2 must be a list of two numbers").Arg(std::string(code)).Arg(where));
+            throw EUsage(
+                SMITH_PHRASE("Messages", "%1 of %2 must be a list of two numbers").Arg(std::string(code)).Arg(where));
         for (int k = 0; k < 2; ++k) {
             const std::string name = code + std::to_string(k + 1);
-            if (const std::optional<std::uint32_t> v = number(values[k], 4294967295.0, SMITH_PHRASE("Messages", "%1 of %2").Arg(name).Arg(where)))
+            if (const std::optional<std::uint32_t> v =
+                    number(values[k], 4294967295.0, SMITH_PHRASE("Messages", "%1 of %2").Arg(name).Arg(where)))
                 edit.Values.push_back({name, *v});
         }
     }
@@ -208,7 +220,8 @@ private:
     {
         const QJsonArray values = value.toArray();
         if (!value.isArray() || values.size() != Portrait.Size)
-            throw EUsage(SMITH_PHRASE("Messages", "The portrait of %1 must be a list of 1024 palette indices").Arg(where));
+            throw EUsage(
+                SMITH_PHRASE("Messages", "The portrait of %1 must be a list of 1024 palette indices").Arg(where));
         PortraitPixels pixels{};
         for (int i = 0; i < Portrait.Size; ++i) {
             const Phrase what = SMITH_PHRASE("Messages", "Each palette index of the portrait of %1").Arg(where);
@@ -246,7 +259,8 @@ std::string ContentToJson(const GameContent &content, const NameCodec &names, co
     return out;
 }
 
-std::vector<CharacterEdit> EditsFromJson(const std::string &document, const GameContent &content, const NameCodec &names)
+std::vector<CharacterEdit> EditsFromJson(const std::string &document, const GameContent &content,
+                                         const NameCodec &names)
 {
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(document), &error);

@@ -56,10 +56,11 @@ std::string characterText(std::size_t slot, const CharacterRecord &record, const
 
 std::string ContentText(const std::string &name, const GameContent &content, const NameCodec &names)
 {
-    platform::Phrase kind = content.Kind == fkCharacter ? SMITH_PHRASE("Messages", "character file")
-                            : content.FirstRecordOffset
-                                ? SMITH_PHRASE("Messages", "saved game, first record at byte %1").Arg(*content.FirstRecordOffset)
-                                : SMITH_PHRASE("Messages", "saved game, too short to say where its records lie");
+    platform::Phrase kind =
+        content.Kind == fkCharacter ? SMITH_PHRASE("Messages", "character file")
+        : content.FirstRecordOffset
+            ? SMITH_PHRASE("Messages", "saved game, first record at byte %1").Arg(*content.FirstRecordOffset)
+            : SMITH_PHRASE("Messages", "saved game, too short to say where its records lie");
     std::string characters;
     int count = 0;
     for (std::size_t i = 0; i < content.Slots.size(); ++i)
@@ -90,8 +91,8 @@ std::string ChangesText(const ContentChanges &changes, const std::string &fromNa
         }
         out += localizedText(SMITH_PHRASE("Messages", "Slot %1, %2:").Arg(slot).Arg(visible(change.Name))) + "\n";
         for (const FieldChange &field : change.Fields)
-            out += "  " + field.Field + ": " + visible(field.From) + (field.To.empty() ? "" : " -> " + visible(field.To)) +
-                   "\n";
+            out += "  " + field.Field + ": " + visible(field.From) +
+                   (field.To.empty() ? "" : " -> " + visible(field.To)) + "\n";
     }
     if (changes.OtherBytes)
         out += localizedText(SMITH_PHRASE("Messages", "Other bytes differ.")) + "\n";

@@ -26,8 +26,8 @@ std::string characterJson(const gamedata::CharacterChange &change)
 
 std::string changesJson(const gamedata::ContentChanges &changes, const std::string &indent)
 {
-    std::string out = std::string("{\"same\": ") + boolean(!changes.Any()) + ", \"otherBytes\": " +
-                      boolean(changes.OtherBytes) + ", \"characters\": [";
+    std::string out = std::string("{\"same\": ") + boolean(!changes.Any()) +
+                      ", \"otherBytes\": " + boolean(changes.OtherBytes) + ", \"characters\": [";
     for (std::size_t i = 0; i < changes.Characters.size(); ++i)
         out += (i ? ",\n" : "\n") + indent + "  " + characterJson(changes.Characters[i]);
     return out + (changes.Characters.empty() ? "]}" : "\n" + indent + "]}");
@@ -45,11 +45,11 @@ std::string CopiesToJson(const std::string &file, const std::vector<session::Gam
     std::string out = "{\"file\": " + quoted(file) + ", \"copies\": [";
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const session::GameFileSession::Copy &copy = copies[i];
-        out += std::string(i ? ",\n" : "\n") + "  {\"number\": " +
-               (copy.number.empty() ? std::string("null") : quoted(copy.number)) + ", \"madeUtc\": " +
-               (copy.madeUtc.empty() ? std::string("null") : quoted(copy.madeUtc)) + ", \"path\": " + quoted(copy.path) +
-               ", \"restorable\": " + boolean(copy.refusal.Empty()) + ", \"refusal\": " +
-               (copy.refusal.Empty() ? std::string("null") : quoted(copy.refusal.Text())) +
+        out += std::string(i ? ",\n" : "\n") +
+               "  {\"number\": " + (copy.number.empty() ? std::string("null") : quoted(copy.number)) +
+               ", \"madeUtc\": " + (copy.madeUtc.empty() ? std::string("null") : quoted(copy.madeUtc)) +
+               ", \"path\": " + quoted(copy.path) + ", \"restorable\": " + boolean(copy.refusal.Empty()) +
+               ", \"refusal\": " + (copy.refusal.Empty() ? std::string("null") : quoted(copy.refusal.Text())) +
                ", \"changes\": " + changesJson(copy.changes, "  ") + "}";
     }
     return out + (copies.empty() ? "]}\n" : "\n]}\n");

@@ -51,7 +51,8 @@ bool FileDialog::Execute()
 
 bool FileDialog::mayReplaceChosen() const
 {
-    return !QFileInfo::exists(FileName) || ask(Choice<bool>{tr("\"%1\" already exists. Replace it?").arg(QDir::toNativeSeparators(FileName)),
+    return !QFileInfo::exists(FileName) ||
+           ask(Choice<bool>{tr("\"%1\" already exists. Replace it?").arg(QDir::toNativeSeparators(FileName)),
                             {{true, tr("Replace")}, {false, tr("Cancel")}},
                             false,
                             false},

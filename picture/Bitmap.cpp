@@ -98,8 +98,9 @@ QByteArray Bitmap::Encoded(const std::string &target) const
     } else {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, "BMP") || bytes.isEmpty())
-            throw platform::EWriteError(platform::ExpandFileName(target),
-                                        SMITH_PHRASE("Messages", "The picture could not be encoded as BMP. No file was written."));
+            throw platform::EWriteError(
+                platform::ExpandFileName(target),
+                SMITH_PHRASE("Messages", "The picture could not be encoded as BMP. No file was written."));
     }
     return bytes;
 }

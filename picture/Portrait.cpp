@@ -77,8 +77,7 @@ void portraitBytes(const Bitmap &picture, const TLogPalette &palette, PixelRule 
 
 } // namespace
 
-void StorePortrait(const Bitmap &picture, const TLogPalette &palette, PixelRule rule,
-                   gamedata::CharacterRecord &record)
+void StorePortrait(const Bitmap &picture, const TLogPalette &palette, PixelRule rule, gamedata::CharacterRecord &record)
 {
     if (isPortraitSized(picture))
         portraitBytes(picture, palette, rule, record.data() + Portrait.Offset);

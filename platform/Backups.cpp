@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace platform {
@@ -21,7 +21,7 @@ namespace platform {
 namespace {
 
 constexpr const char *Extension = ".bak";
-constexpr std::size_t StampLength = 19;        // "2026-12-15_10-30-12"
+constexpr std::size_t StampLength = 19;       // "2026-12-15_10-30-12"
 constexpr std::int32_t CopyChunk = 64 * 1024; // bytes read and written at a time
 
 struct Names {

@@ -25,8 +25,7 @@ Phrase FlushFolderOf(const std::string &path)
     return flushed ? Phrase() : stream.Failure();
 }
 
-bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes,
-                      FileInfo &info)
+bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes, FileInfo &info)
 {
     bytes.clear();
     OpenRequest request;
@@ -79,7 +78,8 @@ void clearName(const std::string &path)
     if (taken.Kind != FileKind::Regular)
         throw EFCreateError(ExpandFileName(path), NotRegularFile(taken.Kind));
     if (taken.Owner != systemIo().userId())
-        throw EFCreateError(ExpandFileName(path), SMITH_PHRASE("Messages", "The name is taken by a file of another user"));
+        throw EFCreateError(ExpandFileName(path),
+                            SMITH_PHRASE("Messages", "The name is taken by a file of another user"));
     if (!systemIo().remove(path, error) && !error.Is(ErrorKind::NotFound))
         throw EFCreateError(ExpandFileName(path), Refusal(error));
 }

@@ -16,8 +16,7 @@ namespace platform {
 // is; its bytes are read into `bytes` only when it is a regular file of at most `limit`
 // bytes (else `bytes` is empty). A file that exists but cannot be opened or read whole
 // raises EFOpenError or EReadError.
-bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes,
-                      FileInfo &info);
+bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<std::uint8_t> &bytes, FileInfo &info);
 
 // Writes `size` bytes from `data` as a new file `path` for the file `writtenFor` describes:
 // readable and writable by its owner alone, and that file's owner's (Ownership.h). A file of

@@ -1,6 +1,5 @@
 #include "platform/FileLock.h"
 
-
 namespace platform {
 
 OwnedHandle OpenRegularFile(const std::string &path, const OpenRequest &request, FileInfo &info, SystemError &error,

@@ -1,8 +1,8 @@
 #pragma once
 // Opening a regular file with other openers kept out (SystemIo::lock), and what the
 // programs say when that is refused.
-#include "platform/Phrase.h"
 #include "platform/OwnedHandle.h"
+#include "platform/Phrase.h"
 #include "platform/SystemIo.h"
 
 #include <string>

@@ -66,8 +66,8 @@ struct OpenRequest {
     Access access = Access::Read;
     Creation creation = Creation::OpenExisting;
     Sharing sharing = Sharing::Everyone;
-    bool folder = false;   // opens a folder, to flush its entries
-    bool noFollow = false; // a symbolic link in the file's place is refused
+    bool folder = false;    // opens a folder, to flush its entries
+    bool noFollow = false;  // a symbolic link in the file's place is refused
     bool ownerOnly = false; // a file it creates may be read and written by its owner alone
 };
 

@@ -1,7 +1,7 @@
 #include "session/Application.h"
 
-#include "gamedata/GameFolder.h"
 #include "catalogue/Language.h"
+#include "gamedata/GameFolder.h"
 
 namespace session {
 
@@ -13,10 +13,11 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
     parser.setApplicationDescription(summary);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-                                      QStringLiteral("The language of the window: en or ru (remembered). Without it: "
-                                                     "the one chosen last, else the program's own texts."),
-                                      QStringLiteral("CODE"));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("The language of the window: en or ru (remembered). Without it: "
+                       "the one chosen last, else the program's own texts."),
+        QStringLiteral("CODE"));
     parser.addOption(languageOption);
     // A short name: Qt breaks a name wider than the options' column across lines.
     parser.addPositionalArgument(QStringLiteral("PATH"),

@@ -1,8 +1,8 @@
 #pragma once
 // The start of both programs: the command line, the application, its one window, the
 // message loop.
-#include "gui/FileListBox.h"
 #include "catalogue/Language.h"
+#include "gui/FileListBox.h"
 #include "gui/WindowSetup.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
@@ -28,8 +28,7 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
 
 // Runs the program whose main window is `Window`, titled `name` in its error boxes, on
 // the game folder its command line names (see StartFolder.h).
-template <typename Window>
-int runApplication(int argc, char *argv[], const QString &name, const QString &summary)
+template <typename Window> int runApplication(int argc, char *argv[], const QString &name, const QString &summary)
 {
     platform::KeepRunningWhenOutputCloses();
     // Only the name: a display name would be added to every window title on X11.

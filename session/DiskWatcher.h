@@ -4,8 +4,8 @@
 // found game files in (files that appear or vanish). Each change is told through a callback;
 // nothing is read or written here. When the system refuses a watch (its limit reached),
 // that is told once; the open file's own watch goes before the subfolders'.
-#include <vector>
 #include <QObject>
+#include <vector>
 
 #include <functional>
 #include <string>

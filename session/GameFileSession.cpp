@@ -118,7 +118,6 @@ void GameFileSession::reload()
     open(entry);
 }
 
-
 platform::Phrase GameFileSession::Copy::Label() const
 {
     if (number.empty())
@@ -139,7 +138,8 @@ std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata:
         if (!bytes) {
             copy.refusal = SMITH_PHRASE("Messages", "it cannot be read");
         } else {
-            const gamedata::GameContent content = gamedata::ReadGameContent(gamedata::GameFileKind(m_file->FullPath()), *bytes);
+            const gamedata::GameContent content =
+                gamedata::ReadGameContent(gamedata::GameFileKind(m_file->FullPath()), *bytes);
             copy.refusal = gamedata::RefusalToRestore(content, file);
             copy.changes = gamedata::CompareContents(file, content, names);
         }
@@ -201,12 +201,14 @@ bool GameFileSession::writeAskingAboutSafetyNet(const FileView::Write &write)
         question = SMITH_PHRASE("Messages", "%1. Save without one?").Arg(failure.Said());
     } catch (const platform::ENoJournal &failure) {
         net = platform::SafetyNet::CopyOnly;
-        question = SMITH_PHRASE("Messages", "%1. Save without it? A crash during this save could leave the file damaged.")
-                       .Arg(failure.Said());
+        question =
+            SMITH_PHRASE("Messages", "%1. Save without it? A crash during this save could leave the file damaged.")
+                .Arg(failure.Said());
     } catch (const platform::ENoSafetyNet &failure) {
         net = platform::SafetyNet::Nothing;
-        question = SMITH_PHRASE("Messages", "%1. Save without them? A crash during this save could leave the file damaged.")
-                       .Arg(failure.Said());
+        question =
+            SMITH_PHRASE("Messages", "%1. Save without them? A crash during this save could leave the file damaged.")
+                .Arg(failure.Said());
     }
     if (!m_player.agreesToSaveWithout(question, net))
         return false;

@@ -92,9 +92,9 @@ public:
     // A backup copy of the open file, as a restore offers it.
     struct Copy {
         std::string path;
-        std::string number;           // as its name gives it: "12"; empty for a name of another form
-        std::string madeUtc;          // when it was made: "2026-12-15 10:30:12" (UTC)
-        platform::Phrase refusal;     // why it cannot be restored; empty when it can
+        std::string number;               // as its name gives it: "12"; empty for a name of another form
+        std::string madeUtc;              // when it was made: "2026-12-15 10:30:12" (UTC)
+        platform::Phrase refusal;         // why it cannot be restored; empty when it can
         gamedata::ContentChanges changes; // what a restore would change
         // Its number and time, "No. 12, 2026-12-15 10:30:12 UTC" (its file name when it has none).
         platform::Phrase Label() const;

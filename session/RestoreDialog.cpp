@@ -5,13 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLocale>
-#include <QTimeZone>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 namespace session {
@@ -47,7 +47,8 @@ QString labelOf(const GameFileSession::Copy &copy)
     QDateTime made = QDateTime::fromString(QString::fromStdString(copy.madeUtc), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     made.setTimeZone(QTimeZone::utc());
     return RestoreDialog::tr("No. %1, %2")
-        .arg(QString::fromStdString(copy.number), catalogue::currentLocale().toString(made.toLocalTime(), QLocale::ShortFormat));
+        .arg(QString::fromStdString(copy.number),
+             catalogue::currentLocale().toString(made.toLocalTime(), QLocale::ShortFormat));
 }
 
 // "Slot 2, ВСЕВОЛОД: name, CR, LP, portrait", one line per character, then "other bytes".
@@ -58,7 +59,8 @@ QStringList changeLines(const gamedata::ContentChanges &changes, const FieldCapt
         const QString slot = QString::number(change.Slot + 1);
         const QString name = QString::fromStdString(change.Name);
         if (!change.InFrom || !change.InTo) {
-            lines.append((change.InFrom ? RestoreDialog::tr("Slot %1, %2: absent in the copy") : RestoreDialog::tr("Slot %1, %2: present in the copy"))
+            lines.append((change.InFrom ? RestoreDialog::tr("Slot %1, %2: absent in the copy")
+                                        : RestoreDialog::tr("Slot %1, %2: present in the copy"))
                              .arg(slot, name));
             continue;
         }
@@ -128,8 +130,9 @@ std::optional<std::size_t> chooseCopy(const QString &fileName, const std::vector
     QDialog dialog(parent);
     dialog.setWindowTitle(RestoreDialog::tr("Restore a backup of \"%1\"").arg(fileName));
     auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(copies.empty() ? RestoreDialog::tr("There is no backup copy of this file yet.")
-                                                : RestoreDialog::tr("The copies, newest first, and what restoring one changes:"),
+    layout->addWidget(new QLabel(copies.empty()
+                                     ? RestoreDialog::tr("There is no backup copy of this file yet.")
+                                     : RestoreDialog::tr("The copies, newest first, and what restoring one changes:"),
                                  &dialog));
     QListWidget *list = copyList(copies, caption, &dialog);
     layout->addWidget(list);

@@ -1,5 +1,6 @@
 #include "session/StartFolder.h"
 
+#include "catalogue/Settings.h"
 #include "gamedata/GameFileName.h"
 #include "gui/FileDialog.h"
 #include "platform/Paths.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace session {
 
@@ -57,16 +57,15 @@ StartChoice chooseStartFolder(const QStringList &arguments, const std::string &p
     return {StartFolder{programFolder, std::nullopt, false}, {}};
 }
 
-// Both programs remember one game folder, in ~/.config/smith/smith.conf on Linux. The one a
-// program remembered for itself alone before is read while the shared one is not set.
+// Both programs remember one game folder, in ~/.config/smith/smith.conf on Linux (or beside
+// them, catalogue/Settings.h). The one a program remembered for itself alone before is read
+// while the shared one is not set.
 std::optional<std::string> rememberedGameFolder()
 {
-    const QSettings shared(QStringLiteral("smith"), QStringLiteral("smith"));
-    QByteArray folder = shared.value(QLatin1String(FolderKey)).toByteArray();
+    using catalogue::openSettings, catalogue::SettingsScope;
+    QByteArray folder = openSettings(SettingsScope::Shared)->value(QLatin1String(FolderKey)).toByteArray();
     if (folder.isEmpty())
-        folder = QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName())
-                     .value(QLatin1String(FolderKey))
-                     .toByteArray();
+        folder = openSettings(SettingsScope::Program)->value(QLatin1String(FolderKey)).toByteArray();
     if (folder.isEmpty())
         return std::nullopt;
     return folder.toStdString();
@@ -74,8 +73,8 @@ std::optional<std::string> rememberedGameFolder()
 
 void rememberGameFolder(const std::string &folder)
 {
-    QSettings shared(QStringLiteral("smith"), QStringLiteral("smith"));
-    shared.setValue(QLatin1String(FolderKey), QByteArray::fromStdString(folder));
+    catalogue::openSettings(catalogue::SettingsScope::Shared)
+        ->setValue(QLatin1String(FolderKey), QByteArray::fromStdString(folder));
 }
 
 } // namespace session

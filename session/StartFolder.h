@@ -15,9 +15,9 @@
 namespace session {
 
 struct StartFolder {
-    std::string folder;                // ends with the separator
-    std::optional<std::string> entry;  // the list entry to open, for a game file given
-    bool fromArgument = false;         // named by the user, so it is remembered
+    std::string folder;               // ends with the separator
+    std::optional<std::string> entry; // the list entry to open, for a game file given
+    bool fromArgument = false;        // named by the user, so it is remembered
 };
 
 struct StartChoice {

@@ -1,11 +1,11 @@
 #include "session/WindowBinding.h"
 
+#include "catalogue/Language.h"
+#include "catalogue/Localized.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/HelpWindow.h"
 #include "gui/Question.h"
-#include "catalogue/Language.h"
-#include "catalogue/Localized.h"
 #include "platform/Paths.h"
 #include "session/DiskWatcher.h"
 #include "session/EditHistory.h"
@@ -17,8 +17,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeySequence>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QShortcut>
 #include <QTime>
 #include <QWidget>
@@ -26,13 +26,15 @@
 namespace session {
 
 WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView &view, int itemHeight)
-    : QObject(&window), m_window(window), m_caption(window.windowTitle()), m_files(files), m_itemHeight(itemHeight), m_session(view, *this),
-      m_opener(new FolderOpener(window, files, [this] { return leave(); },
-                                [this](const std::string &folder) { listFolder(folder); })),
-      m_history(new EditHistory(this, window, view, [this](bool changed) {
-          m_session.setChanged(changed);
-          showState();
-      })),
+    : QObject(&window), m_window(window), m_caption(window.windowTitle()), m_files(files), m_itemHeight(itemHeight),
+      m_session(view, *this),
+      m_opener(new FolderOpener(
+          window, files, [this] { return leave(); }, [this](const std::string &folder) { listFolder(folder); })),
+      m_history(new EditHistory(this, window, view,
+                                [this](bool changed) {
+                                    m_session.setChanged(changed);
+                                    showState();
+                                })),
       m_watcher(new DiskWatcher(this, gui::guarded([this] { tellOfChange(); }), gui::guarded([this] { relist(); }),
                                 [this] { tellUnwatched(); }))
 {
@@ -49,8 +51,8 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
     connect(m_help, &QAction::triggered, this, gui::guarded([this] { showHelp(); }));
     m_about = new QAction(&files);
     connect(m_about, &QAction::triggered, this, gui::guarded([this] {
-        gui::showAbout(m_window, QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
-    }));
+                gui::showAbout(m_window, QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+            }));
     files.addActions({m_help, m_about});
     window.addAction(m_help); // F1 wherever the focus is
     window.installEventFilter(this);
@@ -89,16 +91,18 @@ void WindowBinding::tellOfChange()
         return;
     m_toldOpening = m_session.openings();
     const QString name = QString::fromStdString(platform::FileNameOf(*m_session.openEntry()));
-    const QString text = m_session.hasChanges()
-                             ? tr("\u201C%1\u201D was changed by another program. Reload it? Your unsaved edits will be lost.")
-                             : tr("\u201C%1\u201D was changed by another program.");
+    const QString text =
+        m_session.hasChanges()
+            ? tr("\u201C%1\u201D was changed by another program. Reload it? Your unsaved edits will be lost.")
+            : tr("\u201C%1\u201D was changed by another program.");
     enum class Answer { Reload, Keep };
-    const Answer answer = gui::ask(gui::Choice<Answer>{text.arg(name),
-                                                       {{Answer::Reload, tr("Reload")}, {Answer::Keep, tr("Keep my edits")}},
-                                                       // Return never throws unsaved edits away.
-                                                       m_session.hasChanges() ? Answer::Keep : Answer::Reload,
-                                                       Answer::Keep},
-                                   &m_window);
+    const Answer answer =
+        gui::ask(gui::Choice<Answer>{text.arg(name),
+                                     {{Answer::Reload, tr("Reload")}, {Answer::Keep, tr("Keep my edits")}},
+                                     // Return never throws unsaved edits away.
+                                     m_session.hasChanges() ? Answer::Keep : Answer::Reload,
+                                     Answer::Keep},
+                 &m_window);
     if (answer == Answer::Reload && m_session.file() == file) {
         const StateShownAtEnd shown{*this};
         m_session.reload();
@@ -198,15 +202,17 @@ void WindowBinding::showState()
     const std::optional<std::string> &entry = m_session.openEntry();
     if (!entry) {
         // What the last save did stays in the title until the next file or folder.
-        m_window.setWindowTitle(m_savedNote.isEmpty() ? m_caption : QStringLiteral("%1 \u2014 %2").arg(m_savedNote, m_caption));
+        m_window.setWindowTitle(m_savedNote.isEmpty() ? m_caption
+                                                      : QStringLiteral("%1 \u2014 %2").arg(m_savedNote, m_caption));
     } else {
         const QString path = QDir::fromNativeSeparators(QString::fromStdString(*entry));
         m_window.setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(path.section(QLatin1Char('/'), -1), m_caption));
     }
     m_window.setWindowModified(m_session.hasChanges());
     m_restore->setEnabled(entry.has_value());
-    m_restore->setText(entry ? tr("Restore a backup of \"%1\"...").arg(QString::fromStdString(platform::FileNameOf(*entry)))
-                             : tr("Restore a backup..."));
+    m_restore->setText(
+        entry ? tr("Restore a backup of \"%1\"...").arg(QString::fromStdString(platform::FileNameOf(*entry)))
+              : tr("Restore a backup..."));
     m_watcher->watchFile(m_session.file() ? m_session.file()->FullPath() : std::string());
 }
 
@@ -246,11 +252,9 @@ LeaveAnswer WindowBinding::askToLeave(const std::string &entry)
 
 bool WindowBinding::agreesToSaveWithout(const platform::Phrase &question, platform::SafetyNet)
 {
-    return gui::ask(gui::Choice<bool>{catalogue::localized(question),
-                                      {{true, tr("Save")}, {false, tr("Cancel")}},
-                                      false,
-                                      false},
-                    &m_window);
+    return gui::ask(
+        gui::Choice<bool>{catalogue::localized(question), {{true, tr("Save")}, {false, tr("Cancel")}}, false, false},
+        &m_window);
 }
 
 void WindowBinding::tell(const platform::Phrase &notice)

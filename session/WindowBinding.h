@@ -1,10 +1,9 @@
 #pragma once
-// A window's GameFileSession, bound to the window: Ctrl+S saves, closing the window leaves the open file, a player's typing into a watched
-// edit is a change, and Ctrl+O, the list's menu and drops open other folders
-// (FolderOpener). The player answers in message boxes. The window's title names the open
-// file, with a '*' while it has unsaved edits, before the window's own caption. A change of
-// the open file by another program is told at once, with "Reload" and "Keep my edits"
-// (nothing is ever written because of it), and the file list follows the listed folders.
+// A window's GameFileSession, bound to the window: Ctrl+S saves, closing the window leaves the open file, a player's
+// typing into a watched edit is a change, and Ctrl+O, the list's menu and drops open other folders (FolderOpener). The
+// player answers in message boxes. The window's title names the open file, with a '*' while it has unsaved edits,
+// before the window's own caption. A change of the open file by another program is told at once, with "Reload" and
+// "Keep my edits" (nothing is ever written because of it), and the file list follows the listed folders.
 #include "session/GameFileSession.h"
 #include "session/RestoreDialog.h"
 
@@ -106,7 +105,7 @@ private:
     QAction *m_help;
     QAction *m_about;
     std::function<QString()> m_helpText;
-    QString m_savedNote; // what the last save did, shown until another file or folder
+    QString m_savedNote;             // what the last save did, shown until another file or folder
     unsigned long m_toldOpening = 0; // the opening whose change was told (0: none)
 };
 

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <map>
 
-ScriptedSession::ScriptedSession(Window window, const std::string &path)
-    : m_window(window), m_session(*this, *this)
+ScriptedSession::ScriptedSession(Window window, const std::string &path) : m_window(window), m_session(*this, *this)
 {
     m_entry = platform::FileNameOf(path);
     m_session.listFolder(platform::FolderOf(path));

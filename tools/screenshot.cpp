@@ -1,5 +1,6 @@
 // Renders a program's window on the demo folder to PNG, offscreen:
-//   screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | notice] [--language en|ru]
+//   screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | notice] [--language
+//   en|ru]
 // The window opens on a fresh demo folder and picks the first saved game in its list.
 // "question": a value is edited and another file picked; the question that asks about
 // the unsaved edit is rendered. "import" (Charsmith): a 24-bit picture of colour bands is
@@ -9,10 +10,10 @@
 // of an edited value, then Ctrl+R: the dialog that offers the copies is rendered. "notice":
 // another program appends to the open file; the notice the window gives is rendered.
 #include "DemoFolder.h"
+#include "catalogue/Language.h"
 #include "charsmith/Unit1.h"
 #include "gui/FileDialog.h"
 #include "gui/FileListBox.h"
-#include "catalogue/Language.h"
 #include "namesmith/Unit1.h"
 
 #include <QApplication>
@@ -72,7 +73,8 @@ void grabNextModal(QPixmap &shot)
 void askAboutAnEdit(QWidget &window, QPixmap &shot)
 {
     for (QLineEdit *edit : window.findChildren<QLineEdit *>())
-        if (edit->isEnabled() && !edit->isReadOnly() && edit->objectName() != QLatin1String("EditName") && !edit->text().isEmpty()) {
+        if (edit->isEnabled() && !edit->isReadOnly() && edit->objectName() != QLatin1String("EditName") &&
+            !edit->text().isEmpty()) {
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_End);
             QTest::keyClick(edit, Qt::Key_Backspace);
@@ -215,7 +217,8 @@ int main(int argc, char *argv[])
         arguments.remove(languageAt, 2);
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
-        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | notice | help | saved] "
+        std::cerr << "usage: screenshot charsmith|namesmith <out.png> [question | import | empty | tooltip | restore | "
+                     "notice | help | saved] "
                      "[--language en|ru]\n";
         return 2;
     }

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <iterator>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,8 +83,8 @@ int openFlags(const OpenRequest &request)
     // Without waiting: a named pipe would block the open until a writer comes. Callers
     // keep only regular files, and on them O_NONBLOCK changes nothing.
     return EntryFor<Access::ReadWrite>(access, request.access) |
-           EntryFor<Creation::CreateOrEmpty>(creation, request.creation) | O_CLOEXEC |
-           O_NONBLOCK | O_NOCTTY | (request.noFollow ? O_NOFOLLOW : 0);
+           EntryFor<Creation::CreateOrEmpty>(creation, request.creation) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+           (request.noFollow ? O_NOFOLLOW : 0);
 }
 
 FileKind kindOf(mode_t mode)
@@ -103,8 +103,11 @@ FileInfo infoOf(const struct stat &status)
     const FileState state{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                           static_cast<std::int64_t>(status.st_size),
                           static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
-    return {state, kindOf(status.st_mode), static_cast<std::uint32_t>(status.st_mode & 07777),
-            static_cast<std::int64_t>(status.st_uid), static_cast<std::uint32_t>(status.st_nlink),
+    return {state,
+            kindOf(status.st_mode),
+            static_cast<std::uint32_t>(status.st_mode & 07777),
+            static_cast<std::int64_t>(status.st_uid),
+            static_cast<std::uint32_t>(status.st_nlink),
             static_cast<std::int64_t>(status.st_gid)};
 }
 

@@ -72,7 +72,8 @@ std::optional<int> attributesOf(const std::string &folder, const dirent &entry, 
 
 } // namespace
 
-std::optional<std::vector<TSearchRec>> SystemIo::listFolder(const std::string &folder, const std::string &mask, bool withReadOnly)
+std::optional<std::vector<TSearchRec>> SystemIo::listFolder(const std::string &folder, const std::string &mask,
+                                                            bool withReadOnly)
 {
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
     if (!dir)

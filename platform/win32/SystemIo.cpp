@@ -280,7 +280,8 @@ std::int64_t SystemIo::seek(FileHandle file, std::int64_t offset, SeekFrom from,
     LARGE_INTEGER distance{};
     distance.QuadPart = offset;
     LARGE_INTEGER position{};
-    if (!succeeded(::SetFilePointerEx(handleOf(file), distance, &position, EntryFor<SeekFrom::End>(methods, from)), error))
+    if (!succeeded(::SetFilePointerEx(handleOf(file), distance, &position, EntryFor<SeekFrom::End>(methods, from)),
+                   error))
         return -1;
     return position.QuadPart;
 }

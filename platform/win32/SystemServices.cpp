@@ -77,7 +77,7 @@ bool WriteStandardOutput(const char *data, std::size_t size)
 }
 
 std::optional<std::vector<TSearchRec>> SystemIo::listFolder(const std::string &folder, const std::string &mask,
-                                                  bool /*withReadOnly: the listing always tells it*/)
+                                                            bool /*withReadOnly: the listing always tells it*/)
 {
     // The attribute bits the programs know are Windows' own: read-only, hidden, system,
     // folder and archive.

@@ -79,7 +79,8 @@ TEST_F(CharacterExchange, ASlotOfASavedGameIsChosenAndAShortFileIsRefused)
     save();
     const Bytes saved = readFileBytes(gamePath);
     const auto at = static_cast<std::ptrdiff_t>(64 + RecordSize);
-    EXPECT_EQ(recordOf(saved, 0), Bytes(other.begin() + at, other.begin() + at + static_cast<std::ptrdiff_t>(RecordSize)));
+    EXPECT_EQ(recordOf(saved, 0),
+              Bytes(other.begin() + at, other.begin() + at + static_cast<std::ptrdiff_t>(RecordSize)));
     EXPECT_EQ(recordOf(saved, 1), recordOf(game, 1));
 }
 

@@ -67,7 +67,8 @@ TEST_F(OtherGameFolder, CtrlOAndTheListsMenuListAChosenFolder)
     choose("SAVES/THERE.GAM");
     EXPECT_EQ(chooser().count(), 2);
 
-    gui::FileDialog::setAnswerer([&](const gui::FileDialog &) { return std::optional(QString::fromStdString(folder.path())); });
+    gui::FileDialog::setAnswerer(
+        [&](const gui::FileDialog &) { return std::optional(QString::fromStdString(folder.path())); });
     ASSERT_EQ(files().actions().size(), 6); // the folder, the restore, the two languages, help, about
     EXPECT_EQ(files().actions().first()->text(), "Open game folder...");
     files().actions().first()->trigger();

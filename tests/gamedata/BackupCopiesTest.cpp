@@ -1,10 +1,10 @@
-#include "platform/Backups.h"
 #include "FailingIo.h"
 #include "GameFixtures.h"
 #include "ScriptedIo.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFolder.h"
 #include "gamedata/SaveJournal.h"
+#include "platform/Backups.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 
@@ -159,8 +159,9 @@ TEST_F(BackupCopies, NumbersOfAnyLengthAreListedAndTheLastNumberStopsTheCopyWith
         saveMarked(2);
         ADD_FAILURE() << "no error";
     } catch (const platform::EBackupFailed &error) {
-        EXPECT_EQ(error.Message(), "No backup copy could be made (The copy \"" + last +
-                                       "\" has the highest number a copy can have; move it out of the folder to go on)");
+        EXPECT_EQ(error.Message(),
+                  "No backup copy could be made (The copy \"" + last +
+                      "\" has the highest number a copy can have; move it out of the folder to go on)");
     }
     EXPECT_EQ(readFileBytes(path), held);
     EXPECT_EQ(platform::BackupCopies(path).size(), 3u);

@@ -24,7 +24,7 @@ protected:
     }
     std::string keptText(const std::string &why) const
     {
-        return "A rollback journal of \"" + path + "\" " + why + "; the file was left as it is and the journal kept as \"" +
-               journal + ".kept\".";
+        return "A rollback journal of \"" + path + "\" " + why +
+               "; the file was left as it is and the journal kept as \"" + journal + ".kept\".";
     }
 };

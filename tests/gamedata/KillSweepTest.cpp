@@ -114,4 +114,3 @@ TEST(KillSweep, AfterADeathAtAnyCallOfASaveOrItsUndoTheFileIsOldOrNewNeverAMix)
     // A save that writes one name in one call leaves no state between; the others do.
     EXPECT_GT(putBack, 0);
 }
-

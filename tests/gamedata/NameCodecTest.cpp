@@ -1,5 +1,5 @@
-#include "gamedata/GameFileName.h"
 #include "gamedata/NameCodec.h"
+#include "gamedata/GameFileName.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,9 @@ TEST(NameCodec, ACharacterFileNameTheGameCanListIsMadeOfTheNamesGameLetters)
         const char *file;
     };
     const Case cases[] = {
-        {"Conan", "CONAN.CHR"},         {"Sir Lancelot", "SIR_LANC.CHR"}, {"a.b/c", "A_B_C.CHR"},
-        {"ВСЕВОЛОД ЯРОСЛАВ", nullptr}, {"", "HERO.CHR"},                 {"***", "HERO.CHR"},
+        {"Conan", "CONAN.CHR"}, {"Sir Lancelot", "SIR_LANC.CHR"},
+        {"a.b/c", "A_B_C.CHR"}, {"ВСЕВОЛОД ЯРОСЛАВ", nullptr},
+        {"", "HERO.CHR"},       {"***", "HERO.CHR"},
     };
     for (const Case &c : cases) {
         const NameField field = codec().ToField(c.name);
@@ -101,6 +102,8 @@ TEST(NameCodec, ACharacterFileNameTheGameCanListIsMadeOfTheNamesGameLetters)
         ASSERT_LE(file.size(), 12u);
         EXPECT_EQ(file.substr(file.size() - 4), ".CHR");
         for (const char ch : file.substr(0, file.size() - 4))
-            EXPECT_TRUE((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || std::string("!#$%&'()-@^_`{}~").find(ch) != std::string::npos) << ch;
+            EXPECT_TRUE((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        std::string("!#$%&'()-@^_`{}~").find(ch) != std::string::npos)
+                << ch;
     }
 }

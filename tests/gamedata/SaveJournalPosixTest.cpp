@@ -96,17 +96,36 @@ TEST_F(JournalAtOpen, AJournalIsTrustedWhenWhoeverCouldWriteItMayWriteTheFile)
         {"FAT with umask=000", {Player, Player, 0777}, {Player, Player, 0777}, Player, nullptr},
         {"FAT with umask=002", {Player, Games, 0775}, {Player, Games, 0775}, Player, nullptr},
         {"a save by the superuser", {Player, Player, 0644}, {Root, Root, 0600}, Player, nullptr},
-        {"a save by another user of a file everyone writes", {Player, Player, 0666}, {Other, Other, 0666}, Player, nullptr},
+        {"a save by another user of a file everyone writes",
+         {Player, Player, 0666},
+         {Other, Other, 0666},
+         Player,
+         nullptr},
         {"the superuser opens the player's file", {Player, Player, 0644}, {Player, Player, 0600}, Root, nullptr},
-        {"another user's journal", {Player, Player, 0644}, {Other, Other, 0600}, Player,
+        {"another user's journal",
+         {Player, Player, 0644},
+         {Other, Other, 0600},
+         Player,
          "it does not belong to the owner of the file"},
-        {"another user's journal, file of the group", {Player, Games, 0664}, {Other, Games, 0600}, Player,
+        {"another user's journal, file of the group",
+         {Player, Games, 0664},
+         {Other, Games, 0600},
+         Player,
          "it does not belong to the owner of the file"},
-        {"group may write, another group", {Player, Games, 0664}, {Player, Staff, 0660}, Player,
+        {"group may write, another group",
+         {Player, Games, 0664},
+         {Player, Staff, 0660},
+         Player,
          "other users may write it"},
-        {"group may write, the file's group may not", {Player, Games, 0644}, {Player, Games, 0620}, Player,
+        {"group may write, the file's group may not",
+         {Player, Games, 0644},
+         {Player, Games, 0620},
+         Player,
          "other users may write it"},
-        {"anyone may write, the file only its group", {Player, Games, 0664}, {Player, Games, 0606}, Player,
+        {"anyone may write, the file only its group",
+         {Player, Games, 0664},
+         {Player, Games, 0606},
+         Player,
          "other users may write it"},
     };
     for (const Case &c : cases) {
@@ -223,7 +242,8 @@ TEST_F(JournalAtOpen, WhatTheSuperuserMakesForAPlayersFileIsThePlayers)
     EXPECT_EQ(probe.seen.st_uid, Player);
     EXPECT_EQ(probe.seen.st_gid, Player);
     EXPECT_EQ(probe.seen.st_mode & 07777, 0640u);
-    struct stat folderStatus {}, copyStatus {};
+    struct stat folderStatus {
+    }, copyStatus{};
     ASSERT_EQ(::stat((folder.path() + "backups").c_str(), &folderStatus), 0);
     EXPECT_EQ(folderStatus.st_uid, Player);
     const std::vector<std::string> copies = platform::BackupCopies(path);
@@ -242,8 +262,9 @@ TEST_F(JournalAtOpen, AJournalNameAnotherUserHoldsIsLeftAsItIs)
     const Bytes planted = bytesOf("another user's file");
     writeFileBytes(journal, planted);
     ASSERT_EQ(chown(journal.c_str(), 65534, 65534), 0);
-    EXPECT_EQ(open(path),
-              JournalLeftAloneText(path, platform::Phrase::Given("it does not belong to the owner of the file")).Text());
+    EXPECT_EQ(
+        open(path),
+        JournalLeftAloneText(path, platform::Phrase::Given("it does not belong to the owner of the file")).Text());
     std::unique_ptr<GameFile> file = OpenGameFile(path);
     file->ReadCharacterSlots(slots);
     slots[1][60] ^= 0xFF;
@@ -315,7 +336,8 @@ TEST(BackupCopiesPosix, CopiesOfAnotherUserAreNeitherCountedPrunedNorOffered)
     const std::string path = folder.write("S.GAM", savedGame(100, 3, 0));
     std::vector<std::string> planted;
     for (int i = 0; i < 10; ++i) {
-        planted.push_back(folder.write("backups/S.GAM.90000000" + std::to_string(i) + ".2026-06-01_12-00-00Z.bak", {1}));
+        planted.push_back(
+            folder.write("backups/S.GAM.90000000" + std::to_string(i) + ".2026-06-01_12-00-00Z.bak", {1}));
         ASSERT_EQ(chown(planted.back().c_str(), 65534, 65534), 0);
     }
     SlotArray slots{};

@@ -165,9 +165,9 @@ TEST(JournalProof, FitsOnlyWhereTheLayoutHasRecordsAndGrowsByOneRecordAtMost)
         bool fits;
     };
     const Case cases[] = {
-        {"a record", good, true},       {"a record cut by the end", cutRecord, true},
-        {"shifted", shifted, false},    {"grown more than a record", tooLarge, false},
-        {"grown to 4 EiB", huge, false}, {"old bytes short of the size", shortBefore, false},
+        {"a record", good, true},           {"a record cut by the end", cutRecord, true},
+        {"shifted", shifted, false},        {"grown more than a record", tooLarge, false},
+        {"grown to 4 EiB", huge, false},    {"old bytes short of the size", shortBefore, false},
         {"one record twice", twice, false},
     };
     for (const Case &c : cases)
@@ -234,8 +234,10 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeReadWholeIsSetAsideAndSaid)
         SCOPED_TRACE(c.what);
         writeFileBytes(path, torn);
         writeFileBytes(journal, c.journal);
-        EXPECT_EQ(open(), "A rollback journal of \"" + path + "\" cannot be read whole (it is cut short or damaged); the "
-                          "file was left as it is and the journal kept as \"" + journal + ".kept\".");
+        EXPECT_EQ(open(), "A rollback journal of \"" + path +
+                              "\" cannot be read whole (it is cut short or damaged); the "
+                              "file was left as it is and the journal kept as \"" +
+                              journal + ".kept\".");
         EXPECT_EQ(readFileBytes(path), torn);
         EXPECT_FALSE(fileExists(journal));
         EXPECT_EQ(readFileBytes(journal + ".kept"), c.journal);
@@ -250,9 +252,11 @@ TEST_F(JournalAtOpen, AJournalWithEveryKeptNameTakenStaysAndSaysWhy)
     for (int n = 1; n <= 99; ++n)
         writeFileBytes(journal + ".kept" + (n == 1 ? std::string() : std::to_string(n)), {});
     writeFileBytes(journal, {});
-    EXPECT_EQ(open(), "A rollback journal of \"" + path + "\" cannot be read whole (it is cut short or damaged); the "
-                      "file was left as it is, and the journal \"" + journal + "\" could not be set aside (the names \"" +
-                      journal + ".kept\" to \"" + journal + ".kept99\" are all taken).");
+    EXPECT_EQ(open(), "A rollback journal of \"" + path +
+                          "\" cannot be read whole (it is cut short or damaged); the "
+                          "file was left as it is, and the journal \"" +
+                          journal + "\" could not be set aside (the names \"" + journal + ".kept\" to \"" + journal +
+                          ".kept99\" are all taken).");
     EXPECT_TRUE(fileExists(journal));
     EXPECT_EQ(readFileBytes(path), before);
 }
@@ -290,9 +294,10 @@ TEST_F(JournalAtOpen, AJournalLeftByAWholeSaveNeverUndoesTheGamesLaterChange)
     writeFileBytes(journal, journalBytes);
     std::filesystem::remove(platform::PathOf(path));
     writeFileBytes(path, savedGame(300, 7, 0));
-    EXPECT_EQ(open(), "A rollback journal of \"" + path +
-                          "\" does not fit the layout of the file; the file was left as it is and the journal kept as \"" +
-                          journal + ".kept2\".");
+    EXPECT_EQ(open(),
+              "A rollback journal of \"" + path +
+                  "\" does not fit the layout of the file; the file was left as it is and the journal kept as \"" +
+                  journal + ".kept2\".");
     EXPECT_EQ(readFileBytes(path), savedGame(300, 7, 0));
 }
 
@@ -354,10 +359,10 @@ TEST_F(JournalAtOpen, AJournalThatCannotBeWrittenStopsTheSaveBeforeAnyByteAndThe
             file->WriteCharacterSlots(slots);
             ADD_FAILURE() << "no error";
         } catch (const platform::ENoJournal &error) {
-            const std::string reason = folderInItsPlace ? "It is a folder, not a regular file"
-                                                        : textOf(platform::ErrorKind::NoSpace);
-            EXPECT_EQ(error.Message(), "No rollback journal can be made (Cannot create file \"" + journal + "\". " +
-                                           reason + ")");
+            const std::string reason =
+                folderInItsPlace ? "It is a folder, not a regular file" : textOf(platform::ErrorKind::NoSpace);
+            EXPECT_EQ(error.Message(),
+                      "No rollback journal can be made (Cannot create file \"" + journal + "\". " + reason + ")");
         }
         EXPECT_TRUE(platform::BackupCopies(path).empty());
         file->WriteCharacterSlots(slots, platform::SafetyNet::CopyOnly);

@@ -67,7 +67,7 @@ public:
     bool save() override
     {
         std::istringstream in;
-    std::ostringstream out;
+        std::ostringstream out;
         std::ostringstream told;
         if (gamesmith::Run(m_arguments, {in, out, told}) != gamesmith::Done)
             throw platform::Exception(platform::Phrase::Given(told.str()));
@@ -118,7 +118,10 @@ std::vector<SaveScenario> saveScenarios()
                                      std::pair{"restore of a copy a record longer", savedGame(100, 7, 0)}})
         scenarios.push_back({name, "R.GAM", game, ScriptedSession::Window::Editor, {}, copy});
 #ifdef SMITH_WITH_GAMESMITH
-    scenarios.push_back({"gamesmith set, saved game of 7", "G.GAM", savedGame(100, 7, 0), ScriptedSession::Window::Editor,
+    scenarios.push_back({"gamesmith set, saved game of 7",
+                         "G.GAM",
+                         savedGame(100, 7, 0),
+                         ScriptedSession::Window::Editor,
                          {"set", "--slot", "3", "--name", "ZED", "--value", "CR1=200", "--lp", "9,9"}});
 #endif
     return scenarios;

@@ -52,21 +52,26 @@ protected:
     const Bytes hero = characterRecord(5, "HERO");
     std::string heroPath = folder.write("HERO.CHR", hero);
 
-    static std::size_t at(int slot, Field field) { return 100 + static_cast<std::size_t>(slot) * RecordSize + field.Offset; }
+    static std::size_t at(int slot, Field field)
+    {
+        return 100 + static_cast<std::size_t>(slot) * RecordSize + field.Offset;
+    }
 };
 
 TEST_F(Gamesmith, ShowPrintsEveryCharacterWithItsValues)
 {
     const Outcome shown = gamesmith({"show", gamePath});
     EXPECT_EQ(shown.status, gamesmith::Done) << shown.told;
-    EXPECT_NE(shown.out.find("GAME1.GAM: saved game, first record at byte 100, 3 characters"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("GAME1.GAM: saved game, first record at byte 100, 3 characters"), std::string::npos)
+        << shown.out;
     const CharacterRecord record = [&] {
         CharacterRecord r{};
         std::copy_n(game.begin() + 100 + RecordSize, RecordSize, r.begin());
         return r;
     }();
     char line[64];
-    std::snprintf(line, sizeof line, "  CR %3u %3u", GetValue(record, AttributeFirst(0)), GetValue(record, AttributeSecond(0)));
+    std::snprintf(line, sizeof line, "  CR %3u %3u", GetValue(record, AttributeFirst(0)),
+                  GetValue(record, AttributeSecond(0)));
     EXPECT_NE(shown.out.find("Slot 2: НЕRО1 (list name НЕRО1)\n" + std::string(line)), std::string::npos) << shown.out;
     EXPECT_EQ(shown.out.find("Slot 4"), std::string::npos);
 }
@@ -81,15 +86,18 @@ TEST_F(Gamesmith, ApplyingWhatShowPrintedWritesNothing)
     shortHero.resize(1000);
     Bytes oddName = characterRecord(3, "X");
     putBytes(oddName, HeroName.Offset, {'A', 0, 'B', 'C'}); // bytes after the name's end
-    for (const auto &[name, bytes] : std::vector<std::pair<std::string, Bytes>>{
-             {"SEVEN.GAM", savedGame(100, 7, 0)}, {"CUT.GAM", cut}, {"SHORT.CHR", shortHero}, {"ODD.CHR", oddName},
-             {"NONE.GAM", savedGame(100, 0, 10)}}) {
+    for (const auto &[name, bytes] : std::vector<std::pair<std::string, Bytes>>{{"SEVEN.GAM", savedGame(100, 7, 0)},
+                                                                                {"CUT.GAM", cut},
+                                                                                {"SHORT.CHR", shortHero},
+                                                                                {"ODD.CHR", oddName},
+                                                                                {"NONE.GAM", savedGame(100, 0, 10)}}) {
         SCOPED_TRACE(name);
         const std::string path = folder.write(name, bytes);
         const Outcome shown = gamesmith({"show", path, "--json"});
         ASSERT_EQ(shown.status, gamesmith::Done) << shown.told;
         const std::string document = folder.write(name + ".json", Bytes(shown.out.begin(), shown.out.end()));
-        for (const Outcome &applied : {gamesmith({"apply", path, document}), gamesmith({"apply", path, "-"}, shown.out)}) {
+        for (const Outcome &applied :
+             {gamesmith({"apply", path, document}), gamesmith({"apply", path, "-"}, shown.out)}) {
             EXPECT_EQ(applied.status, gamesmith::Done) << applied.told;
             EXPECT_NE(applied.told.find("Nothing to change"), std::string::npos);
         }
@@ -137,10 +145,11 @@ TEST_F(Gamesmith, AValueTooLargeForItsFieldIsSavedWrappedAndTold)
 {
     const Outcome set = gamesmith({"set", heroPath, "--slot", "1", "--value", "CR1=300", "--lp", "70000,1"});
     EXPECT_EQ(set.status, gamesmith::Done);
-    EXPECT_EQ(set.told.rfind("gamesmith: CR1: 300 does not fit the field (0 to 255); 44 is saved, as the window saves it\n"
-                             "gamesmith: LP1: 70000 does not fit the field (0 to 65535); 4464 is saved, as the window saves it\n"
-                             "Saved \"",
-                             0),
+    EXPECT_EQ(set.told.rfind(
+                  "gamesmith: CR1: 300 does not fit the field (0 to 255); 44 is saved, as the window saves it\n"
+                  "gamesmith: LP1: 70000 does not fit the field (0 to 65535); 4464 is saved, as the window saves it\n"
+                  "Saved \"",
+                  0),
               0u)
         << set.told;
     EXPECT_EQ(readFileBytes(heroPath)[AttributeFirst(0).Offset], 44);
@@ -159,7 +168,9 @@ TEST_F(Gamesmith, RefusedEditsExitOneAndWriteNothing)
         {"letters the game lacks", {"set", gamePath, "--slot", "1", "--name", "Éric 日本"}, "cannot store: É, 日, 本."},
         {"slot without a character", {"set", gamePath, "--slot", "4", "--value", "CR1=1"}, "no character in slot 4"},
         {"missing file", {"set", folder.path() + "NO.GAM", "--slot", "1", "--value", "CR1=1"}, "Cannot open file"},
-        {"picture that is the game file", {"portrait", gamePath, "--slot", "1", "--import", gamePath}, "game file itself"},
+        {"picture that is the game file",
+         {"portrait", gamePath, "--slot", "1", "--import", gamePath},
+         "game file itself"},
         {"restore of no copy", {"restore", gamePath, "7"}, "not a backup copy"},
     };
     for (const Case &c : cases) {
@@ -199,7 +210,8 @@ TEST_F(Gamesmith, UsageErrorsExitTwoAndWriteNothing)
 {
     const std::string notJson = folder.write("bad.json", bytesOf("{\"characters\": [}"));
     const std::string unknownKey = folder.write("key.json", bytesOf(R"({"characters": [{"slot": 1, "CR": [1, 2]}]})"));
-    const std::string badIndex = folder.write("index.json", bytesOf(R"({"characters": [{"slot": 1, "portrait": [256]}]})"));
+    const std::string badIndex =
+        folder.write("index.json", bytesOf(R"({"characters": [{"slot": 1, "portrait": [256]}]})"));
     const std::string twice = folder.write("twice.json", bytesOf(R"({"characters": [{"slot": 1}, {"slot": 1}]})"));
     const std::string negative =
         folder.write("neg.json", bytesOf(R"({"characters": [{"slot": 1, "attributes": {"CR": [-1, 2]}}]})"));
@@ -243,11 +255,11 @@ TEST_F(Gamesmith, ApplyChangesOnlyTheKeysGivenAndNothingWhenAnyPartIsRefused)
     const std::string edits = folder.write("edits.json", bytesOf(R"({"kind": "saved game", "characters": [
         {"slot": 1, "name": "ANNA", "attributes": {"WD": [null, 9]}},
         {"slot": 3, "LP": [1, 2], "portrait": [)" + [] {
-        std::string pixels;
-        for (int i = 0; i < 1024; ++i)
-            pixels += (i ? "," : "") + std::to_string(i % 256);
-        return pixels;
-    }() + "]}]}"));
+                                               std::string pixels;
+                                               for (int i = 0; i < 1024; ++i)
+                                                   pixels += (i ? "," : "") + std::to_string(i % 256);
+                                               return pixels;
+                                           }() + "]}]}"));
     const Outcome applied = gamesmith({"apply", gamePath, edits});
     ASSERT_EQ(applied.status, gamesmith::Done) << applied.told;
     Bytes expected = game;
@@ -264,7 +276,8 @@ TEST_F(Gamesmith, ApplyChangesOnlyTheKeysGivenAndNothingWhenAnyPartIsRefused)
         const char *document;
     };
     const Case refusals[] = {
-        {"a later name too long", R"({"characters": [{"slot": 1, "name": "BOB"}, {"slot": 2, "name": "ABCDEFGHIJKLMNOPQRS"}]})"},
+        {"a later name too long",
+         R"({"characters": [{"slot": 1, "name": "BOB"}, {"slot": 2, "name": "ABCDEFGHIJKLMNOPQRS"}]})"},
         {"a later slot absent", R"({"characters": [{"slot": 1, "name": "BOB"}, {"slot": 6, "name": "X"}]})"},
         {"another kind", R"({"kind": "character file", "characters": [{"slot": 1, "name": "BOB"}]})"},
         {"another layout", R"({"firstRecordOffset": 64, "characters": [{"slot": 1, "name": "BOB"}]})"},
@@ -293,11 +306,12 @@ TEST_F(Gamesmith, DiffOfAFileAndItsBackupNamesTheEditedFields)
     }();
     const Outcome diff = gamesmith({"diff", copies[0], gamePath});
     EXPECT_EQ(diff.status, gamesmith::Differ) << diff.told;
-    EXPECT_EQ(diff.out, "Slot 2, ВОВ:\n  name: \"НЕRО1\" -> \"ВОВ\"\n  CU: " + std::to_string(GetValue(before, AttributeFirst(12))) +
-                            " " + std::to_string(GetValue(before, AttributeSecond(12))) + " -> 1 " +
-                            std::to_string(GetValue(before, AttributeSecond(12))) + "\n  AP: " +
-                            std::to_string(GetValue(before, AP1)) + " " + std::to_string(GetValue(before, AP2)) +
-                            " -> 3 4\n");
+    EXPECT_EQ(
+        diff.out,
+        "Slot 2, ВОВ:\n  name: \"НЕRО1\" -> \"ВОВ\"\n  CU: " + std::to_string(GetValue(before, AttributeFirst(12))) +
+            " " + std::to_string(GetValue(before, AttributeSecond(12))) + " -> 1 " +
+            std::to_string(GetValue(before, AttributeSecond(12))) + "\n  AP: " + std::to_string(GetValue(before, AP1)) +
+            " " + std::to_string(GetValue(before, AP2)) + " -> 3 4\n");
     const Outcome same = gamesmith({"diff", gamePath, gamePath});
     EXPECT_EQ(same.status, gamesmith::Done);
     EXPECT_EQ(same.out, "No differences.\n");
@@ -333,7 +347,8 @@ TEST_F(Gamesmith, APortraitGoesOutAsTheWindowsBmpAndComesBackTheSame)
     ASSERT_EQ(gamesmith({"portrait", heroPath, "--slot", "1", "--export", picture}).status, gamesmith::Done);
     const Bytes bmp = readFileBytes(picture);
     ASSERT_EQ(bmp.size(), 2102u);
-    EXPECT_EQ(Bytes(bmp.end() - 32, bmp.end()), Bytes(hero.begin() + Portrait.Offset, hero.begin() + Portrait.Offset + 32))
+    EXPECT_EQ(Bytes(bmp.end() - 32, bmp.end()),
+              Bytes(hero.begin() + Portrait.Offset, hero.begin() + Portrait.Offset + 32))
         << "the bottom row comes last";
     // Into another character: its portrait becomes this one's, byte for byte.
     const Outcome imported = gamesmith({"portrait", gamePath, "--slot", "2", "--import", picture});
@@ -383,7 +398,8 @@ TEST_F(Gamesmith, ItSpeaksRussianWhenAskedAndRefusesALanguageItHasNot)
     using gamesmith::Done, gamesmith::Failed, gamesmith::UsageError;
     const Outcome shown = gamesmith({"show", gamePath, "--language", "ru"});
     EXPECT_EQ(shown.status, Done) << shown.told;
-    EXPECT_NE(shown.out.find("GAME1.GAM: сохранённая игра, первая запись с байта 100, персонажей: 3"), std::string::npos)
+    EXPECT_NE(shown.out.find("GAME1.GAM: сохранённая игра, первая запись с байта 100, персонажей: 3"),
+              std::string::npos)
         << shown.out;
     const Outcome refused = gamesmith({"set", gamePath, "--slot", "1", "--name", "Éric 日本", "--language", "ru"});
     EXPECT_EQ(refused.status, Failed);
@@ -391,8 +407,10 @@ TEST_F(Gamesmith, ItSpeaksRussianWhenAskedAndRefusesALanguageItHasNot)
     const Outcome saved = gamesmith({"set", gamePath, "--slot", "1", "--value", "CR1=300", "--language", "ru"});
     EXPECT_EQ(saved.status, Done);
     EXPECT_EQ(saved.told, "gamesmith: CR1: 300 не помещается в поле (от 0 до 255); сохранено 44, как сохраняет окно\n"
-                          "Сохранено: \"" + gamePath + "\".\n");
-    EXPECT_EQ(gamesmith({"show", gamePath, "--json", "--language", "ru"}).out, gamesmith({"show", gamePath, "--json"}).out);
+                          "Сохранено: \"" +
+                              gamePath + "\".\n");
+    EXPECT_EQ(gamesmith({"show", gamePath, "--json", "--language", "ru"}).out,
+              gamesmith({"show", gamePath, "--json"}).out);
     const Outcome unknown = gamesmith({"show", gamePath, "--language", "de"});
     EXPECT_EQ(unknown.status, UsageError);
     EXPECT_EQ(unknown.told, "gamesmith: Unknown language: de (en or ru)\n");
@@ -409,12 +427,13 @@ TEST_F(Gamesmith, NoPlaceForTheJournalSavesOnlyWithNoJournal)
     const Outcome refused = gamesmith(set);
     EXPECT_EQ(refused.status, gamesmith::Failed);
 #ifdef _WIN32 // the folder cannot be opened there
-    const std::string why = "it could not be read (Cannot open file \"" + journal + "\". It is a folder, not a regular file)";
+    const std::string why =
+        "it could not be read (Cannot open file \"" + journal + "\". It is a folder, not a regular file)";
 #else
     const std::string why = "it is not a regular file";
 #endif
-    const std::string notice = "A rollback journal of \"" + gamePath + "\" was left alone: " + why +
-                               ". The file was opened as it is.\n";
+    const std::string notice =
+        "A rollback journal of \"" + gamePath + "\" was left alone: " + why + ". The file was opened as it is.\n";
     EXPECT_EQ(refused.told, notice + "gamesmith: No rollback journal can be made (Cannot create file \"" + journal +
                                 "\". It is a folder, not a regular file). Save without it? A crash during this save "
                                 "could leave the file damaged. Nothing was saved; --no-journal saves without it.\n");
@@ -472,9 +491,10 @@ TEST_F(Gamesmith, ApplyRefusesAKeyGivenTwiceAndANameWithAControlCharacter)
     EXPECT_EQ(gamesmith({"set", gamePath, "--slot", "1", "--name", "A\tB"}).status, gamesmith::UsageError);
     EXPECT_EQ(readFileBytes(gamePath), game);
     // The same keys in different objects are no duplicate.
-    EXPECT_EQ(gamesmith({"apply", gamePath, "-"}, R"({"characters": [{"slot": 1, "name": "A"}, {"slot": 2, "name": "B"}]})")
-                  .status,
-              gamesmith::Done);
+    EXPECT_EQ(
+        gamesmith({"apply", gamePath, "-"}, R"({"characters": [{"slot": 1, "name": "A"}, {"slot": 2, "name": "B"}]})")
+            .status,
+        gamesmith::Done);
 }
 
 // show and backups take several files (--json: one array, each entry with its "file"); diff

@@ -9,9 +9,9 @@
 #include "platform/FileStream.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 

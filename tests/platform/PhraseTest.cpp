@@ -25,9 +25,10 @@ std::string reordering(const char *context, const std::string &pattern)
 
 TEST(Phrase, PlacesTakeTheirArgumentsOnceInTheOrderTheLanguageGives)
 {
-    const Phrase said = SMITH_PHRASE("Messages", "Cannot open file \"%1\". %2")
-                            .Arg("/g/%2 %1.GAM")
-                            .Arg(std::move(SMITH_PHRASE("Messages", "it is a %1").Arg(SMITH_PHRASE("Messages", "folder"))));
+    const Phrase said =
+        SMITH_PHRASE("Messages", "Cannot open file \"%1\". %2")
+            .Arg("/g/%2 %1.GAM")
+            .Arg(std::move(SMITH_PHRASE("Messages", "it is a %1").Arg(SMITH_PHRASE("Messages", "folder"))));
     // An argument's own text is never searched for places, nor looked up in the catalogue.
     EXPECT_EQ(said.Text(), "Cannot open file \"/g/%2 %1.GAM\". it is a folder");
     EXPECT_EQ(said.Text(reordering), "<FOLDER>: \"/g/%2 %1.GAM\"");

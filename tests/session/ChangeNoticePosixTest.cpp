@@ -51,7 +51,6 @@ protected:
     }
 };
 
-
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, ChangeNotice, ::testing::ValuesIn(WindowsUnderTest), windowName);
@@ -63,8 +62,9 @@ TEST_P(ChangeNotice, AChangeIsToldAtOnceAndKeepingTheEditsWritesNothing)
     answerQuestions({ReturnKey});
     const qint64 waited = changeAndWaitForTheNotice();
     std::printf("the change was told after %lld ms\n", static_cast<long long>(waited));
-    EXPECT_EQ(takeQuestions(), QStringList{"\u201CS.GAM\u201D was changed by another program. Reload it? Your unsaved edits will "
-                                 "be lost."});
+    EXPECT_EQ(takeQuestions(),
+              QStringList{"\u201CS.GAM\u201D was changed by another program. Reload it? Your unsaved edits will "
+                          "be lost."});
     EXPECT_LT(waited, 5000); // typically some ten milliseconds; a second is the aim
     Bytes changed = readFileBytes(path);
     save(); // still refused, as it was before the notice
@@ -107,7 +107,8 @@ TEST(DiskWatcherPosix, ASubfolderWithGameFilesIsWatchedAndARefusalIsToldOnce)
     folder.write("PARTY/ALRIK.CHR", characterRecord(1, "ALRIK"));
     int folderEvents = 0;
     int refusals = 0;
-    session::DiskWatcher watcher(nullptr, [] {}, [&] { ++folderEvents; }, [&] { ++refusals; });
+    session::DiskWatcher watcher(
+        nullptr, [] {}, [&] { ++folderEvents; }, [&] { ++refusals; });
     watcher.watchFolder(folder.path(), {"PARTY" + std::string(1, platform::PathDelim) + "ALRIK.CHR"});
     EXPECT_EQ(refusals, 0);
     folder.write("PARTY/MIRRA.CHR", characterRecord(2, "MIRRA"));

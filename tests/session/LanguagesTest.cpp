@@ -4,9 +4,9 @@
 #include "GameFixtures.h"
 #include "TempFolder.h"
 #include "WidgetTestSupport.h"
+#include "catalogue/Language.h"
 #include "charsmith/Unit1.h"
 #include "gui/FileListBox.h"
-#include "catalogue/Language.h"
 #include "namesmith/Unit1.h"
 #include "session/RestoreDialog.h"
 
@@ -14,13 +14,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QTextBrowser>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
@@ -43,8 +43,10 @@ protected:
     }
     static QStringList charsmithTexts(QWidget &form)
     {
-        return {textOf<QLabel>(form, "LabelCR"), textOf<QLabel>(form, "LabelAP"),
-                textOf<QPushButton>(form, "ButtonSaveAvatar"), textOf<QPushButton>(form, "ButtonLoadAvatar"),
+        return {textOf<QLabel>(form, "LabelCR"),
+                textOf<QLabel>(form, "LabelAP"),
+                textOf<QPushButton>(form, "ButtonSaveAvatar"),
+                textOf<QPushButton>(form, "ButtonLoadAvatar"),
                 textOf<QPushButton>(form, "Button1"),
                 form.findChild<QLineEdit *>(QStringLiteral("EditCR1"))->toolTip()};
     }
@@ -72,9 +74,8 @@ TEST_F(Languages, TheEditorKeepsItsRussianCaptionsByDefaultAndSpeaksEachLanguage
                                                  "CR, first value: 0-255; a larger number wraps around"}));
     EXPECT_EQ(catalogue::rememberedLanguage(), "en");
     pick(form, "Русский");
-    EXPECT_EQ(charsmithTexts(form),
-              (QStringList{"MЖ:", "ОА:", "Сохранить", "Загрузить", "Сохранить файл",
-                           "MЖ, первое значение: 0-255; большее число переходит через ноль"}));
+    EXPECT_EQ(charsmithTexts(form), (QStringList{"MЖ:", "ОА:", "Сохранить", "Загрузить", "Сохранить файл",
+                                                 "MЖ, первое значение: 0-255; большее число переходит через ноль"}));
     EXPECT_EQ(catalogue::rememberedLanguage(), "ru");
     EXPECT_EQ(form.windowTitle(), "Charsmith by Velmar v." SMITH_VERSION);
 }
@@ -187,7 +188,8 @@ bool readsInRussian(QString text)
 {
     static const QRegularExpression neutral(QStringLiteral(
         "[\\w.-]+\\.(GAM|CHR|bmp|ini|conf)|Ctrl|Shift|Alt|Tab|Enter|Esc|F1|Qt|MIT|BMP|English|Charsmith|Namesmith|"
-        "gamesmith|backups|smith|by Velmar|v\\.\\d|%\\w+%|~/[\\w./-]+|(/|[A-Z]:\\\\)\\S*|https?://\\S+|\\b[A-Z]{2}\\d?\\b"));
+        "gamesmith|backups|smith|by "
+        "Velmar|v\\.\\d|%\\w+%|~/[\\w./-]+|(/|[A-Z]:\\\\)\\S*|https?://\\S+|\\b[A-Z]{2}\\d?\\b"));
     static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{3,}"));
     return text.contains(cyrillic) || !text.remove(neutral).contains(latinWord);
@@ -225,7 +227,8 @@ TEST_F(Languages, EveryTextOfEveryWindowAndDialogIsInTheLanguageLoaded)
                 if (language == std::string("ru"))
                     EXPECT_TRUE(readsInRussian(text)) << text.toStdString();
                 else
-                    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) << text.toStdString();
+                    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))))
+                        << text.toStdString();
             }
         }
     }

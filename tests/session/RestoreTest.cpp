@@ -60,7 +60,6 @@ protected:
     }
 };
 
-
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, Restore, ::testing::ValuesIn(WindowsUnderTest), windowName);
@@ -84,7 +83,7 @@ TEST_P(Restore, ACopyIsPutBackByteForByteAfterACopyOfTheFileAndTheRestoreCanBeUn
     EXPECT_EQ(readFileBytes(copies.back()), saved); // what the file held before the restore
 
     restoreCopy(0); // that newest copy: the restore undone
-    form.reset(); // the file let go
+    form.reset();   // the file let go
     EXPECT_EQ(readFileBytes(path), saved);
     EXPECT_TRUE(takeErrors().isEmpty());
 }
@@ -110,14 +109,15 @@ TEST_P(Restore, ACopyOfAnotherLayoutIsShownAsSuchAndNeverWritten)
     saveTyped(QStringLiteral("5"));
     const Bytes saved = readFileBytes(path);
     Bytes other = savedGame(200, 3);
-    const std::string planted = platform::FolderOf(path) + "backups" + platform::PathDelim +
-                                "S.GAM.000099.2026-01-01_00-00-00Z.bak";
+    const std::string planted =
+        platform::FolderOf(path) + "backups" + platform::PathDelim + "S.GAM.000099.2026-01-01_00-00-00Z.bak";
     writeFileBytes(planted, other);
     open();
     restoreCopy(0);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith("No. 99, ")) << shown[0].toStdString(); // then the time, local
-    EXPECT_TRUE(shown[0].endsWith("\nCannot be restored: its records lie elsewhere (another layout)")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith("\nCannot be restored: its records lie elsewhere (another layout)"))
+        << shown[0].toStdString();
     form.reset(); // the file let go
     EXPECT_EQ(readFileBytes(path), saved);
     EXPECT_TRUE(takeErrors().isEmpty());

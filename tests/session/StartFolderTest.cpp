@@ -27,33 +27,69 @@ TEST(StartFolder, TheArgumentTheProgramsOwnFolderTheWorkingFolderOrTheOneUsedLas
         std::string programFolder;
         std::optional<std::string> remembered;
         std::string workingFolder;
-        std::string folder;                // expected; empty: an error
+        std::string folder; // expected; empty: an error
         std::optional<std::string> entry;
         QString error;
     };
     const Case cases[] = {
         {"a folder", {QString::fromStdString(last)}, empty, std::nullopt, here, last, std::nullopt, {}},
-        {"a folder without the separator", {QString::fromStdString(folder.path() + "game")}, empty, std::nullopt, here,
-         last, std::nullopt, {}},
-        {"a game file", {QString::fromStdString(game)}, empty, std::nullopt, here, last + nativePath("SAVES/"),
-         "GAME1.GAM", {}},
-        {"a file of another kind", {QString::fromStdString(last + "notes.txt")}, own, std::nullopt, empty, "",
-         std::nullopt, QString::fromStdString("Not a game folder nor a game file (*.CHR, *.GAM): " + last + "notes.txt")},
-        {"a missing path", {QStringLiteral("/no/such/place")}, own, std::nullopt, empty, "", std::nullopt,
+        {"a folder without the separator",
+         {QString::fromStdString(folder.path() + "game")},
+         empty,
+         std::nullopt,
+         here,
+         last,
+         std::nullopt,
+         {}},
+        {"a game file",
+         {QString::fromStdString(game)},
+         empty,
+         std::nullopt,
+         here,
+         last + nativePath("SAVES/"),
+         "GAME1.GAM",
+         {}},
+        {"a file of another kind",
+         {QString::fromStdString(last + "notes.txt")},
+         own,
+         std::nullopt,
+         empty,
+         "",
+         std::nullopt,
+         QString::fromStdString("Not a game folder nor a game file (*.CHR, *.GAM): " + last + "notes.txt")},
+        {"a missing path",
+         {QStringLiteral("/no/such/place")},
+         own,
+         std::nullopt,
+         empty,
+         "",
+         std::nullopt,
          QStringLiteral("No such folder or file: /no/such/place")},
-        {"two arguments", {QStringLiteral("a"), QStringLiteral("b")}, own, std::nullopt, empty, "", std::nullopt,
+        {"two arguments",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         own,
+         std::nullopt,
+         empty,
+         "",
+         std::nullopt,
          QStringLiteral("One game folder or game file at most")},
         {"own folder with game files", {}, own, last, here, own, std::nullopt, {}},
         {"own folder without, the working folder with", {}, empty, last, here, here, std::nullopt, {}},
         {"own folder without, the one used last", {}, empty, last, empty, last, std::nullopt, {}},
-        {"own folder without, the one used last gone", {}, empty, folder.path() + nativePath("gone/"), empty, empty,
-         std::nullopt, {}},
+        {"own folder without, the one used last gone",
+         {},
+         empty,
+         folder.path() + nativePath("gone/"),
+         empty,
+         empty,
+         std::nullopt,
+         {}},
         {"own folder without, none used yet", {}, empty, std::nullopt, empty, empty, std::nullopt, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const session::StartChoice choice = session::chooseStartFolder(c.arguments, c.programFolder, c.workingFolder, c.remembered,
-                                                                       holdsGames);
+        const session::StartChoice choice =
+            session::chooseStartFolder(c.arguments, c.programFolder, c.workingFolder, c.remembered, holdsGames);
         if (c.folder.empty()) {
             EXPECT_FALSE(choice.start.has_value());
             EXPECT_EQ(choice.error.toStdString(), c.error.toStdString());

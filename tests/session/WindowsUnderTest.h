@@ -18,7 +18,8 @@ struct WindowUnderTest {
 };
 
 inline const WindowUnderTest WindowsUnderTest[] = {
-    {"Charsmith", [](const std::string &folder) { return std::make_unique<charsmith::TForm1>(folder); }, "EditCR1", "MЖ"},
+    {"Charsmith", [](const std::string &folder) { return std::make_unique<charsmith::TForm1>(folder); }, "EditCR1",
+     "MЖ"},
     {"Namesmith", [](const std::string &folder) { return std::make_unique<namesmith::TForm1>(folder); }, "EditChar1",
      "name"},
 };
