@@ -12,7 +12,7 @@ OpenFile::OpenFile(const std::string &path, Waived waived, std::ostream &told)
     if (!gamedata::IsGameFileName(path))
         throw EUsage(SMITH_PHRASE("Messages", "Not a game file (*.CHR or *.GAM): %1").Arg(path));
     const std::string fullPath = platform::ExpandFileName(path);
-    m_session.listFolder(platform::FolderOf(fullPath));
+    m_session.enterFolder(platform::FolderOf(fullPath)); // the file alone: its folder is not listed
     m_session.open(platform::FileNameOf(fullPath));
 }
 

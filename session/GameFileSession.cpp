@@ -21,6 +21,12 @@ void GameFileSession::listFolder(const std::string &folder)
     m_view.folderListed(m_folder);
 }
 
+void GameFileSession::enterFolder(const std::string &folder)
+{
+    m_folder = folder;
+    m_entries.clear();
+}
+
 bool GameFileSession::open(const std::string &entry)
 {
     if (!leave())

@@ -65,6 +65,9 @@ public:
 
     // Lists the game files of `folder` (ending with the separator); an open file stays open.
     void listFolder(const std::string &folder);
+    // Takes `folder` as the folder of the files opened, without listing it (a file given by
+    // its path: the command line).
+    void enterFolder(const std::string &folder);
     const std::string &folder() const { return m_folder; }
     const std::vector<std::string> &entries() const { return m_entries; }
 

@@ -69,3 +69,26 @@ TEST(GamesmithPosix, ARestoreKeepsTheFileItsNamesItsModeAndItsOwner)
     EXPECT_EQ(now.st_uid, was.st_uid);
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"GAME1.GAM", "SAME.GAM", "backups"}));
 }
+
+// A command opens the file it is given without listing its folder (a folder of 50,000 files
+// costs it nothing more than one of its own).
+TEST(GamesmithPosix, AFileIsShownAndSetWithoutItsFolderBeingListed)
+{
+    TempFolder folder;
+    const std::string path = folder.write("GAME1.GAM", savedGame(100, 2, 0));
+    folder.write("PARTY/ALRIK.CHR", characterRecord(1, "ALRIK"));
+    int listings = 0;
+    ScriptedIo io;
+    io.refuseListing = [&](const std::string &listed) {
+        listings += listed.rfind(folder.path(), 0) == 0 && listed.find("backups") == std::string::npos;
+        return false;
+    };
+    std::istringstream in;
+    std::ostringstream out, told;
+    EXPECT_EQ(gamesmith::Run({"gamesmith", "show", path}, {in, out, told}), gamesmith::Done) << told.str();
+    EXPECT_EQ(gamesmith::Run({"gamesmith", "set", path, "--slot", "1", "--value", "CR1=3"}, {in, out, told}),
+              gamesmith::Done)
+        << told.str();
+    EXPECT_EQ(readFileBytes(path)[100 + 52], 3);
+    EXPECT_EQ(listings, 0);
+}
