@@ -26,7 +26,7 @@ TEST(Settings, BesideAProgramMarkedPortableTheyGoIntoOneIniFileThere)
     }
     QFile ini(QDir(programFolder).filePath("smith.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(ini.readAll());
+    const QString text = QString::fromUtf8(ini.readAll()).remove(QLatin1Char('\r')); // CR LF on Windows
     EXPECT_TRUE(text.contains("folder=C:/GAMES")) << text.toStdString();
     EXPECT_TRUE(text.contains("[" + QCoreApplication::applicationName() + "]\nlanguage=ru")) << text.toStdString();
     EXPECT_EQ(openSettings(SettingsScope::Program, programFolder)->value("language").toString(), "ru");
