@@ -11,6 +11,7 @@
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
 #include "gui/Question.h"
+#include "gui/CaptionFit.h"
 #include "gui/Translation.h"
 #include "gui/TypingLimit.h"
 #include "gui/ValueEdit.h"
@@ -183,6 +184,8 @@ void TForm1::retranslate()
     ButtonSaveAvatar->setText(tr("Сохранить"));
     ButtonLoadAvatar->setText(tr("Загрузить"));
     Button1->setText(tr("Сохранить файл"));
+    for (QPushButton *button : {ButtonSaveAvatar, ButtonLoadAvatar, Button1})
+        gui::fitCaption(*button);
     ExportCharacter->setText(tr("Export character..."));
     ImportCharacter->setText(tr("Import character..."));
     SaveDialog1.Title = tr("Export the portrait as a BMP picture");

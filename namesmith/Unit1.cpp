@@ -5,6 +5,7 @@
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/Geometry.h"
+#include "gui/CaptionFit.h"
 #include "gui/Translation.h"
 #include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
@@ -72,6 +73,7 @@ void TForm1::retranslate()
             NameEdits[i]->setPlaceholderText(tr("no character here"));
     }
     Button1->setText(tr("Save File"));
+    gui::fitCaption(*Button1);
 }
 
 QString TForm1::helpText()
