@@ -8,7 +8,6 @@
 #include "gamesmith/ContentJson.h"
 #include "gamesmith/Usage.h"
 
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -52,19 +51,18 @@ void checkEditsDocumentInput(const std::uint8_t *data, std::size_t size)
     }
     std::set<int> slots;
     for (const gamesmith::CharacterEdit &edit : edits) {
-        if (edit.Slot < 0 || edit.Slot >= 3 || !slots.insert(edit.Slot).second)
-            std::abort();
+        require(edit.Slot >= 0 && edit.Slot < 3 && slots.insert(edit.Slot).second,
+                "an accepted document edits each slot the file has, once");
         const CharacterRecord before = *content.Slots[static_cast<std::size_t>(edit.Slot)];
         CharacterRecord record = before;
         try {
             gamesmith::StoreEdit(edit, record, names);
         } catch (const ENameRefused &) {
-            if (record != before)
-                std::abort();
+            require(record == before, "a refused name changes no byte of its record");
             continue;
         }
         for (int k = 0; k < RecordSize; ++k)
-            if (!editable(k) && record[static_cast<std::size_t>(k)] != before[static_cast<std::size_t>(k)])
-                std::abort();
+            require(editable(k) || record[static_cast<std::size_t>(k)] == before[static_cast<std::size_t>(k)],
+                    "an edit changes no byte outside the fields it names");
     }
 }

@@ -1,9 +1,23 @@
 #pragma once
-// What each fuzzer checks of one input; each aborts when a rule is broken. The fuzzers
-// (FuzzEntry.cpp) and the replay of the kept findings (tests/fuzz) run the same checks.
+// What each fuzzer checks of one input; each raises BrokenRule, naming the rule, when the
+// input breaks one. The fuzzers (FuzzEntry.cpp), where it ends the run as a crash, and the
+// replay of the kept findings (tests/fuzz), which reports the rule and the input, run the
+// same checks.
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+
+struct BrokenRule : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+// Raises BrokenRule for `rule` unless it `held`.
+inline void require(bool held, const char *rule)
+{
+    if (!held)
+        throw BrokenRule(rule);
+}
 
 // Any bytes as a saved game and a character file, read and written back.
 void checkGameFileInput(const std::uint8_t *data, std::size_t size);

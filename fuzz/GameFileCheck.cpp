@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -46,16 +45,15 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
         gamedata::SlotArray slots{};
         const std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(path);
         const std::vector<std::string> listNames = file->ReadCharacterSlots(slots);
-        if (listNames.size() > gamedata::SlotCount)
-            std::abort();
+        require(listNames.size() <= gamedata::SlotCount, "a file has at most seven characters");
         file->WriteCharacterSlots(slots);
     }
     {
         const std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(path);
         const std::vector<std::string> names = file->ReadPartyNames();
         for (const std::string &name : names)
-            if (name.size() > gamedata::NameFieldSize || name.find('\0') != std::string::npos)
-                std::abort();
+            require(name.size() <= gamedata::NameFieldSize && name.find('\0') == std::string::npos,
+                    "a name read fits its 16-byte field and ends at its first zero");
         std::map<int, gamedata::NameField> fields;
         for (const int i : file->PresentNames())
             fields[i] = gamedata::NameField{static_cast<std::uint8_t>('A' + i)};
@@ -63,11 +61,9 @@ void check(const std::string &path, const std::uint8_t *data, std::size_t size)
     }
     // Only the name fields may change; each starts with its letter and ends in zeros.
     const std::vector<std::uint8_t> after = readAll(path);
-    if (after.size() < size)
-        std::abort();
+    require(after.size() >= size, "a save never cuts the file");
     for (std::size_t i = 0; i < size; ++i)
-        if (after[i] != data[i] && !insideAName(after, i))
-            std::abort();
+        require(after[i] == data[i] || insideAName(after, i), "a save of names changes no byte outside the name fields");
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -92,10 +91,8 @@ void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
     } catch (const platform::Exception &) {
         return; // refused with a message
     }
-    if (!picture.Empty() && (picture.Width() != 32 || picture.Height() != 32))
-        std::abort();
-    if (!everyValueHasAColour(picture.Image()))
-        std::abort();
+    require(picture.Empty() || (picture.Width() == 32 && picture.Height() == 32), "a portrait taken is 32 x 32 pixels");
+    require(everyValueHasAColour(picture.Image()), "an indexed picture has a colour for every value its pixels hold");
     drawAsTheWindowDoes(picture.Image(), 1);
     drawAsTheWindowDoes(picture.Image(), 2);
 
@@ -107,14 +104,12 @@ void checkPictureImportInput(const std::uint8_t *data, std::size_t size)
         picture::RuleWithoutAsking(picture, palette).value_or(picture::PixelRule::OwnValues);
     picture::StorePortrait(picture, palette, rule, record);
     drawAsTheWindowDoes(picture::StoredLook(picture, palette, rule), 1);
-    if (!sameOutsidePortrait(record, before))
-        std::abort();
+    require(sameOutsidePortrait(record, before), "a portrait taken changes no byte outside the portrait");
 
     if (picture.Empty() || picture.PixelDepth() != 8 || picture.Image().format() != QImage::Format_Indexed8)
         return;
     picture.SaveToFile(folder + "out.bmp");
     picture::Bitmap again;
     again.LoadFromFile(folder + "out.bmp");
-    if (!samePixelValues(picture.Image(), again.Image()))
-        std::abort();
+    require(samePixelValues(picture.Image(), again.Image()), "a picture exported and read again keeps its pixel values");
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 void checkTextInput(const std::uint8_t *data, std::size_t size)
@@ -31,8 +30,7 @@ void checkTextInput(const std::uint8_t *data, std::size_t size)
         std::string joined;
         for (int column = 0; column < pieces; ++column)
             joined += (column > 0 ? std::string(1, list.Delimiter) : std::string()) + list.Column(row, column);
-        if (joined != line || !list.Column(row, pieces).empty())
-            std::abort();
+        require(joined == line && list.Column(row, pieces).empty(), "a line's columns joined again give the line");
         list.QuotedMode = true;
         for (int column = 0; column <= pieces; ++column)
             list.Column(row, column);
@@ -43,8 +41,8 @@ void checkTextInput(const std::uint8_t *data, std::size_t size)
         std::string converted = text;
         gamedata::ApplyTranslit(reversing ? reverse : forward, converted, reversing);
         const std::size_t zero = text.find('\0');
-        if (zero != std::string::npos && converted.substr(converted.find('\0')) != text.substr(zero))
-            std::abort();
+        require(zero == std::string::npos || converted.substr(converted.find('\0')) == text.substr(zero),
+                "the conversion keeps the bytes from the first zero on");
     }
     try {
         const gamedata::NameField field = codec.ToField(text.substr(0, text.find('\0')));

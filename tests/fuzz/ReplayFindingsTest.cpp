@@ -1,5 +1,6 @@
 // The inputs the fuzzers once broke the programs with, kept under fuzz/regressions/,
-// replayed through the same checks (a broken rule aborts the test program).
+// replayed through the same checks: each input that breaks a rule is reported with the rule,
+// and the others still run.
 #include "FuzzChecks.h"
 #include "TempFolder.h"
 
@@ -16,9 +17,14 @@ void replay(const char *target, void (*check)(const std::uint8_t *, std::size_t)
     for (const auto &entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().filename() == "README")
             continue;
-        SCOPED_TRACE(entry.path().string());
         const Bytes input = readFileBytes(entry.path().string());
-        check(input.data(), input.size());
+        try {
+            check(input.data(), input.size());
+        } catch (const BrokenRule &broken) {
+            ADD_FAILURE() << target << " input " << entry.path().filename() << " breaks the rule: " << broken.what();
+        } catch (const std::exception &escaped) {
+            ADD_FAILURE() << target << " input " << entry.path().filename() << " raised: " << escaped.what();
+        }
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << target;
