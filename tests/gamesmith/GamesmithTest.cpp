@@ -426,14 +426,7 @@ TEST_F(Gamesmith, NoPlaceForTheJournalSavesOnlyWithNoJournal)
     const std::vector<std::string> set = {"set", gamePath, "--slot", "1", "--value", "CR1=7"};
     const Outcome refused = gamesmith(set);
     EXPECT_EQ(refused.status, gamesmith::Failed);
-#ifdef _WIN32 // the folder cannot be opened there
-    const std::string why =
-        "it could not be read (Cannot open file \"" + journal + "\". It is a folder, not a regular file)";
-#else
-    const std::string why = "it is not a regular file";
-#endif
-    const std::string notice =
-        "A rollback journal of \"" + gamePath + "\" was left alone: " + why + ". The file was opened as it is.\n";
+    const std::string notice = journalFolderNotice(gamePath, journal) + "\n";
     EXPECT_EQ(refused.told, notice + "gamesmith: No rollback journal can be made (Cannot create file \"" + journal +
                                 "\". It is a folder, not a regular file). Save without it? A crash during this save "
                                 "could leave the file damaged. Nothing was saved; --no-journal saves without it.\n");

@@ -271,13 +271,5 @@ TEST_P(BothWindows, NoPlaceForTheJournalIsAskedOnceAndSaveGoesOnWithTheCopy)
     EXPECT_EQ(platform::BackupCopies(path).size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(platform::PathOf(journal)));
     // The folder in the journal's place is told once, at the open.
-#ifdef _WIN32 // the folder cannot be opened there
-    const std::string why =
-        "it could not be read (Cannot open file \"" + journal + "\". It is a folder, not a regular file)";
-#else
-    const std::string why = "it is not a regular file";
-#endif
-    EXPECT_EQ(takeErrors(),
-              QStringList{QString::fromStdString("A rollback journal of \"" + path + "\" was left alone: " + why +
-                                                 ". The file was opened as it is.")});
+    EXPECT_EQ(takeErrors(), QStringList{QString::fromStdString(journalFolderNotice(path, journal))});
 }

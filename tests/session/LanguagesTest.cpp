@@ -24,6 +24,8 @@
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Languages : public ::testing::Test {
@@ -49,6 +51,22 @@ protected:
                 textOf<QPushButton>(form, "ButtonLoadAvatar"),
                 textOf<QPushButton>(form, "Button1"),
                 form.findChild<QLineEdit *>(QStringLiteral("EditCR1"))->toolTip()};
+    }
+    // Runs `body` on each window (the editor, the renamer), shown and active, in each language.
+    void inEachLanguageAndWindow(const std::function<void(QWidget &form, const std::string &language)> &body)
+    {
+        for (const char *language : {"en", "ru"}) {
+            catalogue::setLanguage(QString::fromLatin1(language));
+            charsmith::TForm1 editor(folder.path());
+            namesmith::TForm1 renamer(folder.path());
+            for (QWidget *form : {static_cast<QWidget *>(&editor), static_cast<QWidget *>(&renamer)}) {
+                SCOPED_TRACE(std::string(language) + " " + form->metaObject()->className());
+                form->show();
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+                body(*form, language);
+            }
+        }
     }
     // Picks a language in the file list's menu, as the player does; the windows hear of it
     // through the event loop.
@@ -134,29 +152,20 @@ TEST_F(Languages, TheRestoreDialogSpeaksRussianWithTheCatalogueCaptions)
 // the About box with the version, the licence and Qt.
 TEST_F(Languages, F1OpensTheHelpAndTheMenuTheAboutBoxInEachLanguage)
 {
-    for (const char *language : {"en", "ru"}) {
-        catalogue::setLanguage(QString::fromLatin1(language));
-        charsmith::TForm1 editor(folder.path());
-        namesmith::TForm1 renamer(folder.path());
-        for (QWidget *form : {static_cast<QWidget *>(&editor), static_cast<QWidget *>(&renamer)}) {
-            SCOPED_TRACE(std::string(language) + " " + form->metaObject()->className());
-            form->show();
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-            QTest::keyClick(form, Qt::Key_F1);
-            auto *help = form->findChild<QDialog *>(QStringLiteral("HelpWindow"));
-            ASSERT_NE(help, nullptr);
-            EXPECT_TRUE(help->isVisible());
-            const QString page = help->findChild<QTextBrowser *>()->toPlainText();
-            EXPECT_TRUE(page.contains(language == std::string("ru") ? "Клавиши" : "Keys")) << page.toStdString();
-            EXPECT_TRUE(page.contains("Ctrl+R") && page.contains("backups")) << page.toStdString();
-            form->findChild<gui::FileListBox *>()->actions().last()->trigger();
-            auto *about = form->findChild<QDialog *>(QStringLiteral("AboutWindow"));
-            ASSERT_NE(about, nullptr);
-            const QString text = about->findChild<QLabel *>()->text();
-            EXPECT_TRUE(text.contains("MIT") && text.contains(QStringLiteral(QT_VERSION_STR))) << text.toStdString();
-        }
-    }
+    inEachLanguageAndWindow([](QWidget &form, const std::string &language) {
+        QTest::keyClick(&form, Qt::Key_F1);
+        auto *help = form.findChild<QDialog *>(QStringLiteral("HelpWindow"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        const QString page = help->findChild<QTextBrowser *>()->toPlainText();
+        EXPECT_TRUE(page.contains(language == "ru" ? "Клавиши" : "Keys")) << page.toStdString();
+        EXPECT_TRUE(page.contains("Ctrl+R") && page.contains("backups")) << page.toStdString();
+        form.findChild<gui::FileListBox *>()->actions().last()->trigger();
+        auto *about = form.findChild<QDialog *>(QStringLiteral("AboutWindow"));
+        ASSERT_NE(about, nullptr);
+        const QString text = about->findChild<QLabel *>()->text();
+        EXPECT_TRUE(text.contains("MIT") && text.contains(QStringLiteral(QT_VERSION_STR))) << text.toStdString();
+    });
 }
 
 namespace {
@@ -202,34 +211,24 @@ bool readsInRussian(QString text)
 TEST_F(Languages, EveryTextOfEveryWindowAndDialogIsInTheLanguageLoaded)
 {
     folder.write("S.GAM", savedGame(100, 2));
-    for (const char *language : {"en", "ru"}) {
-        catalogue::setLanguage(QString::fromLatin1(language));
-        charsmith::TForm1 editor(folder.path());
-        namesmith::TForm1 renamer(folder.path());
-        for (QWidget *form : {static_cast<QWidget *>(&editor), static_cast<QWidget *>(&renamer)}) {
-            SCOPED_TRACE(std::string(language) + " " + form->metaObject()->className());
-            form->show();
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-            clickEntry(*form->findChild<gui::FileListBox *>(), QStringLiteral("S.GAM"));
-            QTest::keyClick(form, Qt::Key_F1);
-            form->findChild<gui::FileListBox *>()->actions().last()->trigger();
-            QStringList texts = textsOf(*form);
-            for (const char *dialog : {"HelpWindow", "AboutWindow"}) {
-                auto *shown = form->findChild<QDialog *>(QString::fromLatin1(dialog));
-                ASSERT_NE(shown, nullptr) << dialog;
-                texts << textsOf(*shown);
-                shown->close();
-            }
-            for (const QString &text : texts) {
-                if (text == QStringLiteral("Русский"))
-                    continue;
-                if (language == std::string("ru"))
-                    EXPECT_TRUE(readsInRussian(text)) << text.toStdString();
-                else
-                    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))))
-                        << text.toStdString();
-            }
+    inEachLanguageAndWindow([](QWidget &form, const std::string &language) {
+        clickEntry(*form.findChild<gui::FileListBox *>(), QStringLiteral("S.GAM"));
+        QTest::keyClick(&form, Qt::Key_F1);
+        form.findChild<gui::FileListBox *>()->actions().last()->trigger();
+        QStringList texts = textsOf(form);
+        for (const char *dialog : {"HelpWindow", "AboutWindow"}) {
+            auto *shown = form.findChild<QDialog *>(QString::fromLatin1(dialog));
+            ASSERT_NE(shown, nullptr) << dialog;
+            texts << textsOf(*shown);
+            shown->close();
         }
-    }
+        for (const QString &text : texts) {
+            if (text == QStringLiteral("Русский"))
+                continue;
+            if (language == "ru")
+                EXPECT_TRUE(readsInRussian(text)) << text.toStdString();
+            else
+                EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) << text.toStdString();
+        }
+    });
 }

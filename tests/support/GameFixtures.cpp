@@ -76,3 +76,14 @@ bool held(const std::string &path)
     }
     return false;
 }
+
+std::string journalFolderNotice(const std::string &gamePath, const std::string &journal)
+{
+#ifdef _WIN32
+    const std::string why =
+        "it could not be read (Cannot open file \"" + journal + "\". It is a folder, not a regular file)";
+#else
+    const std::string why = "it is not a regular file";
+#endif
+    return gamedata::JournalLeftAloneText(gamePath, platform::Phrase::Given(why)).Text();
+}

@@ -16,6 +16,10 @@ Bytes characterRecord(int seed, const std::string &gameName);
 // characterRecord(i + 1, names[i] or "HERO<i>"), then `trailer` more bytes.
 Bytes savedGame(std::int32_t firstRecordOffset, int count, std::size_t trailer = 0);
 
+// What opening says of a folder that holds the name of the file's journal (Windows cannot
+// open a folder as a file; POSIX systems tell what it is).
+std::string journalFolderNotice(const std::string &gamePath, const std::string &journal);
+
 // The field `make(i)` for every name the file found present, as WritePartyNames takes them.
 template <typename Make> std::map<int, gamedata::NameField> fieldsFor(const gamedata::GameFile &file, Make make)
 {
