@@ -555,11 +555,6 @@ std::vector<std::uint8_t> GameFile::ReadWhole()
     return readAt(0, static_cast<int>(std::min<std::int64_t>(now.Size, std::numeric_limits<int>::max())), now.Size);
 }
 
-platform::BackupCopy GameFile::CopyIntoBackups()
-{
-    return platform::MakeBackupCopy(FullPath(), m_stream.Handle());
-}
-
 bool GameFile::ChangedSinceRead()
 {
     try {

@@ -72,9 +72,6 @@ public:
     // Every byte the file holds now, read through the open file (others may not read it while
     // it is held, on Windows); a read that fails raises EReadError.
     std::vector<std::uint8_t> ReadWhole();
-    // Copies what the file holds now into its backups folder (platform/Backups.h); a copy
-    // that cannot be made raises EBackupFailed.
-    platform::BackupCopy CopyIntoBackups();
     // The path of the backup copy the last save made and kept; empty when it made none.
     const std::string &SavedCopy() const { return m_savedCopy; }
     // Whether another program changed, replaced or deleted the file since it was read: the

@@ -30,8 +30,6 @@ public:
     Phrase &Arg(std::int64_t number);
 
     bool Empty() const { return m_pattern.empty() && m_arguments.empty(); }
-    const char *Context() const { return m_context; }
-    const std::string &Pattern() const { return m_pattern; }
 
     // The translation of a pattern in its context, or the pattern itself when it has none.
     using Catalogue = std::function<std::string(const char *context, const std::string &pattern)>;

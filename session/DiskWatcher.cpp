@@ -63,15 +63,10 @@ void DiskWatcher::watchFolder(const std::string &folder, const std::vector<std::
     add(*m_folders, folders);
 }
 
-bool DiskWatcher::add(QFileSystemWatcher &watcher, const QStringList &paths)
+void DiskWatcher::add(QFileSystemWatcher &watcher, const QStringList &paths)
 {
-    const QStringList unwatched = watcher.addPaths(paths);
-    // One already watched by the other watcher is no refusal.
-    if (unwatched.isEmpty())
-        return true;
-    if (!std::exchange(m_toldRefusal, true))
+    if (!watcher.addPaths(paths).isEmpty() && !std::exchange(m_toldRefusal, true))
         m_refused();
-    return false;
 }
 
 void DiskWatcher::fileEvent()

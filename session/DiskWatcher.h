@@ -27,7 +27,7 @@ public:
 private:
     void fileEvent();
     // Adds `paths` to `watcher`; a refusal is told, once.
-    bool add(QFileSystemWatcher &watcher, const QStringList &paths);
+    void add(QFileSystemWatcher &watcher, const QStringList &paths);
 
     QFileSystemWatcher *m_file;
     QFileSystemWatcher *m_folders;

@@ -5,7 +5,6 @@
 #include "platform/Backups.h"
 #include "platform/DurableFile.h"
 #include "platform/Paths.h"
-#include "platform/ReplaceFile.h"
 
 #include <algorithm>
 #include <regex>
