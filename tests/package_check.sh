@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: installed with apt-get, both programs started
-# from the system's path on a demo folder under Xvfb, --version and --help, the README's
+# from the system's path on a demo folder under Xvfb, --version and --help, the guide's
 # command-line examples run with the installed gamesmith, then removed.
 #   package_check.sh PACKAGE.deb MAKE_DEMO_FOLDER LAYOUT (tools/layout: where the list's rows lie)
 set -uo pipefail
@@ -31,9 +31,9 @@ check "namesmith --help names the argument" grep -q 'GAME_FOLDER | GAME_FILE' <<
 check "the manual page is there" [ -e /usr/share/man/man1/charsmith.1.gz ]
 check "gamesmith is on the path with its manual page" [ "$(command -v gamesmith)" = /usr/bin/gamesmith -a -e /usr/share/man/man1/gamesmith.1.gz ]
 check "gamesmith --version" [ "$(gamesmith --version)" = "gamesmith $version" ]
-# The README the package installs: its command-line examples, with the installed program.
-bash "$(dirname "$(realpath "$0")")/readme_examples.sh" /usr/bin/gamesmith "$make_demo_folder" \
-  /usr/share/doc/charsmith/README.md || failed=1
+# The guide the package installs: its command-line examples, with the installed program.
+bash "$(dirname "$(realpath "$0")")/guide_examples.sh" /usr/bin/gamesmith "$make_demo_folder" \
+  /usr/share/doc/charsmith/docs/guide.md || failed=1
 
 "$make_demo_folder" "$work/demo" >/dev/null
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb

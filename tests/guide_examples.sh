@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs the command-line examples of the README, line by line, in a demo game folder:
-#   readme_examples.sh GAMESMITH MAKE_DEMO_FOLDER README
+# Runs the command-line examples of the user's guide, line by line, in a demo game folder:
+#   guide_examples.sh GAMESMITH MAKE_DEMO_FOLDER GUIDE
 # Each must end with status 0, and at the end the saved game is back as it was (the last
 # example restores the copy the set made).
 set -uo pipefail
-gamesmith=$(realpath "$1") make_demo_folder=$2 readme=$3
+gamesmith=$(realpath "$1") make_demo_folder=$2 guide=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$make_demo_folder" "$work/demo" >/dev/null || exit 1
@@ -12,8 +12,8 @@ mkdir "$work/bin" && ln -s "$gamesmith" "$work/bin/gamesmith"
 original=$(sha256sum <"$work/demo/GAME1.GAM")
 alrik=$(sha256sum <"$work/demo/PARTY/ALRIK.CHR")
 mapfile -t examples < <(awk '/^<!-- command-line examples/ { block = 1; next } block && /^```sh/ { inside = 1; next }
-                             inside && /^```/ { exit } inside { print }' "$readme")
-[ "${#examples[@]}" -gt 5 ] || { echo "FAILED the README's examples were not found"; exit 1; }
+                             inside && /^```/ { exit } inside { print }' "$guide")
+[ "${#examples[@]}" -gt 5 ] || { echo "FAILED the guide's examples were not found"; exit 1; }
 failed=0
 check() { if "${@:2}"; then echo "ok     $1"; else echo "FAILED $1"; failed=1; fi; }
 cd "$work/demo" || exit 1
