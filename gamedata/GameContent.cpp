@@ -86,20 +86,48 @@ std::vector<FieldChange> differingFields(const CharacterRecord &a, const Charact
     return fields;
 }
 
-// The bytes of the file with every present record's bytes set to zero.
-std::vector<std::uint8_t> outsideRecords(const GameContent &content)
+std::size_t recordStart(const GameContent &content, std::size_t slot)
 {
-    std::vector<std::uint8_t> bytes = content.Bytes;
     const std::size_t first =
         content.Kind == fkCharacter ? 0 : static_cast<std::size_t>(content.FirstRecordOffset.value_or(0));
-    for (std::size_t i = 0; i < content.Slots.size(); ++i) {
-        if (!content.Slots[i])
+    return first + slot * RecordSize;
+}
+
+// How many bytes of slot `slot`'s record the file holds: all of them, or fewer when the
+// file ends inside it.
+std::size_t heldBytes(const GameContent &content, std::size_t slot)
+{
+    const std::size_t at = recordStart(content, slot);
+    return at >= content.Bytes.size() ? 0 : std::min<std::size_t>(RecordSize, content.Bytes.size() - at);
+}
+
+// Whether a byte outside the records of both files differs, place by place: a byte that
+// only one file has differs, but a record that one file holds whole and the other cut short
+// is a change of that record, not of the bytes outside.
+bool bytesOutsideRecordsDiffer(const GameContent &from, const GameContent &to)
+{
+    const std::size_t size = std::max(from.Bytes.size(), to.Bytes.size());
+    std::vector<bool> inRecord(size, false);
+    for (const GameContent *content : {&from, &to})
+        for (std::size_t i = 0; i < content->Slots.size(); ++i) {
+            if (!content->Slots[i])
+                continue;
+            const std::size_t at = std::min(recordStart(*content, i), size);
+            std::fill(inRecord.begin() + static_cast<std::ptrdiff_t>(at),
+                      inRecord.begin() + static_cast<std::ptrdiff_t>(std::min(at + RecordSize, size)), true);
+        }
+    for (std::size_t at = 0; at < size; ++at) {
+        if (inRecord[at])
             continue;
-        const std::size_t at = std::min(first + i * RecordSize, bytes.size());
-        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(std::min(at + RecordSize, bytes.size())), 0);
+        if (at >= from.Bytes.size() || at >= to.Bytes.size() || from.Bytes[at] != to.Bytes[at])
+            return true;
     }
-    return bytes;
+    return false;
+}
+
+std::string heldText(std::size_t held)
+{
+    return std::to_string(held) + " of " + std::to_string(RecordSize) + " bytes";
 }
 
 } // namespace
@@ -147,12 +175,17 @@ ContentChanges CompareContents(const GameContent &from, const GameContent &to, c
         if (!a && !b)
             continue;
         CharacterChange change{i, names.ToText(GetHeroName(b ? *b : *a)), a.has_value(), b.has_value(), {}};
-        if (a && b)
+        if (a && b) {
             change.Fields = differingFields(*a, *b, names);
+            const std::size_t heldFrom = heldBytes(from, i);
+            const std::size_t heldTo = heldBytes(to, i);
+            if (heldFrom != heldTo)
+                change.Fields.push_back({"length", heldText(heldFrom), heldText(heldTo)});
+        }
         if (!a || !b || !change.Fields.empty())
             changes.Characters.push_back(std::move(change));
     }
-    changes.OtherBytes = outsideRecords(from) != outsideRecords(to);
+    changes.OtherBytes = bytesOutsideRecordsDiffer(from, to);
     return changes;
 }
 

@@ -30,8 +30,9 @@ GameContent ReadGameContent(TFileKind kind, std::vector<std::uint8_t> bytes);
 platform::Phrase RefusalToRestore(const GameContent &copy, const GameContent &file);
 
 // One field of a character that differs: its name ("name", an attribute's code, "LP", "AP",
-// "portrait", "other bytes") and what it holds in each file ("12 13" for an attribute's two
-// values, a name in quotes, what differs of the last two, in From alone).
+// "portrait", "other bytes", "length") and what it holds in each file ("12 13" for an
+// attribute's two values, a name in quotes, what differs of the portrait and the other
+// bytes in From alone, "1200 of 1754 bytes" of a record the file's end cuts).
 struct FieldChange {
     std::string Field;
     std::string From;
@@ -49,7 +50,7 @@ struct CharacterChange {
 
 struct ContentChanges {
     std::vector<CharacterChange> Characters;
-    bool OtherBytes = false; // bytes outside the records differ
+    bool OtherBytes = false; // bytes outside the records differ, place by place
     bool Any() const { return OtherBytes || !Characters.empty(); }
 };
 

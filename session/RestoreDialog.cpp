@@ -72,6 +72,8 @@ QStringList changeLines(const gamedata::ContentChanges &changes, const FieldCapt
                 fields.append(RestoreDialog::tr("portrait"));
             else if (field.Field == "other bytes")
                 fields.append(RestoreDialog::tr("other bytes"));
+            else if (field.Field == "length")
+                fields.append(RestoreDialog::tr("length"));
             else
                 fields.append(caption(field.Field));
         }

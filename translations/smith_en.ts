@@ -980,6 +980,10 @@
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
+    <message>
+        <source>length</source>
+        <translation>length</translation>
+    </message>
 </context>
 <context>
     <name>session::WindowBinding</name>

@@ -980,6 +980,10 @@
         <source>Restore</source>
         <translation>Восстановить</translation>
     </message>
+    <message>
+        <source>length</source>
+        <translation>длина</translation>
+    </message>
 </context>
 <context>
     <name>session::WindowBinding</name>
