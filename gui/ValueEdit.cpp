@@ -40,7 +40,11 @@ ValueEdit::ValueEdit(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(false);
     setTextMargins(FrameWidth - QtInnerMargin, 0, FrameWidth - QtInnerMargin, 0);
-    QFont smaller = font();
+    // Only the size is the edit's own: the family stays the window's, also when the window
+    // takes its font after the edit is made. (A copy of font() would keep the family the
+    // edit had at birth, the application's, which Wine may match to a font whose lines are
+    // so tall that the digits fall outside the edit.)
+    QFont smaller;
     smaller.setPixelSize(unitsToPixels(ValueFontUnits));
     setFont(smaller);
     setValidator(new DigitsOnly(this));

@@ -26,7 +26,7 @@ SMITH_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-qpa-plugins 
 # What the real-X11 tests drive the windows with.
 SMITH_X11_TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils xclip)
 # What cross-building for Windows and running the tests and the programs under Wine needs.
-SMITH_WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 googletest xvfb xauth xdotool netpbm)
+SMITH_WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 fonts-wine googletest xvfb xauth xdotool netpbm)
 # What building the packages and checking them needs.
 SMITH_PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream nsis)
 # What building Qt for Windows from Debian's source package needs.

@@ -4,9 +4,9 @@
 # named by its Windows path and then by its Unix path, lists it and holds a clicked file
 # (tests/windows_window_check.sh); gamesmith shows, sets and compares a saved game; the
 # uninstaller then removes the programs and entries.
-#   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER ROWS (see windows_window_check.sh)
+#   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER ROWS SCREEN_CHECK (see windows_window_check.sh)
 set -uo pipefail
-installer=$1 helper=$2 demo=$3 rows=$4
+installer=$1 helper=$2 demo=$3 rows=$4 screen_check=$5
 version=$(basename "$installer" | sed -n 's/^Charsmith-\(.*\)-win64\.exe$/\1/p')
 here=$(dirname "$(realpath "$0")")
 failed=0
@@ -37,9 +37,9 @@ check "gamesmith sets a value, with a backup copy the diff compares" grep -q '^ 
 rm -rf "$copy"
 shot=$(mktemp --suffix .png)
 bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
-  "$demo" "$shot" "$version" "$rows" | sed 's/^/(a Windows path) /' || failed=1
+  "$demo" "$shot" "$version" "$rows" "$screen_check" | sed 's/^/(a Windows path) /' || failed=1
 bash "$here/windows_window_check.sh" "$installed/bin/charsmith.exe" "$installed/bin/namesmith.exe" "$helper" \
-  "$demo" "$shot" "$version" "$rows" "$demo" | sed 's/^/(a Unix path) /' || failed=1
+  "$demo" "$shot" "$version" "$rows" "$screen_check" "$demo" | sed 's/^/(a Unix path) /' || failed=1
 rm -f "$shot"
 wine "$target\\Uninstall.exe" /S "_?=$target" >/dev/null 2>&1
 wineserver -w 2>/dev/null
