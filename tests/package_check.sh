@@ -2,9 +2,11 @@
 # The Debian package as a player gets it: installed with apt-get, both programs started
 # from the system's path on a demo folder under Xvfb, --version and --help, the guide's
 # command-line examples run with the installed gamesmith, then removed.
-#   package_check.sh PACKAGE.deb MAKE_DEMO_FOLDER LAYOUT (tools/layout: where the list's rows lie)
+#   package_check.sh PACKAGE.deb MAKE_DEMO_FOLDER LAYOUT TEST_HELPER (tools/layout: where the list's
+#   rows lie; the test helper: whether a file is held)
 set -uo pipefail
 deb=$(realpath "$1") make_demo_folder=$2 layout=$3
+export SMITH_TEST_HELPER=$4
 version=$(dpkg-deb -f "$deb" Version)
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then

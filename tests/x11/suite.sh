@@ -2,9 +2,10 @@
 # The real programs on a real X server, driven as a player drives them: xdotool moves the
 # mouse and presses keys through XTEST, so every event is what X11 delivers (Delete with
 # the text U+007F, a drag that is no click). Checks the titles and the game files' bytes.
-# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER VERSION LAYOUT
+# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER VERSION LAYOUT TEST_HELPER
 set -euo pipefail
 charsmith=$1 namesmith=$2 make_demo_folder=$3 version=$4 layout=$5
+export SMITH_TEST_HELPER=$6
 caption="Charsmith by Velmar v.$version"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" # the programs are stopped, not closed
 work=$(mktemp -d)
