@@ -5,6 +5,10 @@
 
 #include <QImage>
 
+#include <array>
+#include <functional>
+#include <variant>
+
 namespace {
 
 constexpr std::size_t PortraitAt = gamedata::Portrait.Offset;
@@ -115,36 +119,14 @@ TEST_F(PortraitExchange, ExportGivesThe2102ByteFileAndImportingItBackChangesNoth
     EXPECT_TRUE(takeErrors().isEmpty());
 }
 
-TEST_F(PortraitExchange, TrueColourPictureIsStoredAsTheNearestPaletteColours)
-{
-    QImage picture(32, 32, QImage::Format_RGB32);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(0xF3, 0xC3, 0xA2), qRgb(0xFF, 0x00, 0xFF)};
-    const std::uint8_t indices[] = {78, 32, 35, 0};
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            picture.setPixel(x, y, colours[(x + y) % 4]);
-    ASSERT_TRUE(picture.save(inFolder("true.bmp"), "BMP"));
-    open();
-    choose("HERO.CHR");
-    importFrom(inFolder("true.bmp"));
-    EXPECT_EQ(shown().pixel(1, 0), qRgb(0, 0, 0));
-    save();
-    Bytes expected = hero;
-    for (std::size_t y = 0; y < 32; ++y)
-        for (std::size_t x = 0; x < 32; ++x)
-            expected[PortraitAt + 32 * y + x] = indices[(x + y) % 4];
-    EXPECT_EQ(readFileBytes(heroPath), expected);
-}
+namespace {
 
-TEST_F(PortraitExchange, FourBitPictureIsStoredAsNearestColoursNotAsItsOwnIndices)
+// A 4-bit BMP made by hand (Qt writes none): colour 0 black, colour 1 skin, in stripes.
+Bytes fourBitStripes()
 {
-    // A 4-bit BMP made by hand (Qt writes none): colour 0 black, colour 1 skin, in stripes.
     Bytes file = {'B', 'M'};
-    const auto u32 = [&](std::uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            file.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-    };
-    const auto u16 = [&](std::uint16_t v) { file.insert(file.end(), {static_cast<std::uint8_t>(v), 0}); };
+    const auto u32 = [&](std::uint32_t v) { appendLittleEndian(file, v, 4); };
+    const auto u16 = [&](std::uint16_t v) { appendLittleEndian(file, v, 2); };
     u32(14 + 40 + 64 + 512), u32(0), u32(14 + 40 + 64);
     u32(40), u32(32), u32(32), u16(1), u16(4), u32(0), u32(512), u32(0), u32(0), u32(16), u32(0);
     for (int i = 0; i < 16; ++i)
@@ -153,68 +135,100 @@ TEST_F(PortraitExchange, FourBitPictureIsStoredAsNearestColoursNotAsItsOwnIndice
                      static_cast<std::uint8_t>(i == 1 ? 0xF3 : 0), 0});
     for (int row = 0; row < 32; ++row)
         file.insert(file.end(), 16, 0x01); // each byte: a black pixel, then a skin one
-    folder.write("four.bmp", file);
-    open();
-    choose("HERO.CHR");
-    importFrom(inFolder("four.bmp"));
-    ASSERT_TRUE(takeErrors().isEmpty());
-    save();
-    Bytes expected = hero;
-    for (std::size_t i = 0; i < 1024; ++i)
-        expected[PortraitAt + i] = i % 2 == 0 ? 32 : 35;
-    EXPECT_EQ(readFileBytes(heroPath), expected);
+    return file;
 }
 
-TEST_F(PortraitExchange, EightBitPictureWithItsOwnColoursStoresItsPixelValues)
+// A picture of `format` whose pixel (x, y) is colours[(x + y) % n] (true colour) or the
+// value (x + y) % n with `table` (indexed).
+QImage diagonals(QImage::Format format, int n, const QList<QRgb> &colours)
 {
-    QImage picture(32, 32, QImage::Format_Indexed8);
+    QImage picture(32, 32, format);
+    if (format == QImage::Format_Indexed8)
+        picture.setColorTable(colours);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (format == QImage::Format_Indexed8)
+                picture.setPixel(x, y, static_cast<uint>((x + y) % n));
+            else
+                picture.setPixel(x, y, colours[(x + y) % n]);
+        }
+    return picture;
+}
+
+QList<QRgb> fullTable(QList<QRgb> table, QRgb rest) // a full table, or Qt writes 4 bits
+{
+    while (table.size() < 256)
+        table.append(rest);
+    return table;
+}
+
+} // namespace
+
+// Each kind of picture a player brings, imported and saved: what the record then holds,
+// pixel by pixel, and that the window showed exactly that in the palette's colours before
+// the save. The colour question is asked for 8 bits with a table of their own (what most
+// paint programs write): "Match colours" stores the nearest palette colours, "Keep pixel
+// values" the picture's own values; other depths are matched without a question.
+TEST_F(PortraitExchange, EachKindOfPictureIsStoredAsTheAnswerSaysAndShownSoBeforeTheSave)
+{
     QList<QRgb> grey;
     for (int i = 0; i < 256; ++i)
         grey.append(qRgb(i, i, i));
-    picture.setColorTable(grey);
-    picture.fill(200);
-    picture.setPixel(3, 4, 17);
-    ASSERT_TRUE(picture.save(inFolder("grey.bmp"), "BMP"));
+    QImage greyPicture(32, 32, QImage::Format_Indexed8);
+    greyPicture.setColorTable(grey);
+    greyPicture.fill(200);
+    greyPicture.setPixel(3, 4, 17);
+    const QString paletteQuestion = "The picture's colours are not the game's palette.";
+    struct Case {
+        const char *what;
+        std::variant<QImage, Bytes> picture;
+        const char *answer; // to the colour question; nullptr when none may be asked
+        std::function<int(int x, int y)> stored;
+    } cases[] = {
+        {"true colour",
+         diagonals(QImage::Format_RGB32, 4,
+                   {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(0xF3, 0xC3, 0xA2), qRgb(0xFF, 0x00, 0xFF)}),
+         nullptr,
+         [](int x, int y) {
+             return std::array{78, 32, 35, 0}[static_cast<std::size_t>((x + y) % 4)];
+         }},
+        {"true colour, one colour off the palette", diagonals(QImage::Format_RGB32, 1, {qRgb(250, 1, 2)}), nullptr,
+         [](int, int) { return 78; }},
+        {"4 bits: nearest colours, not its own indices", fourBitStripes(), nullptr,
+         [](int x, int y) { return (32 * y + x) % 2 == 0 ? 32 : 35; }},
+        {"8 bits, own colours, values kept", greyPicture, "Keep pixel values",
+         [](int x, int y) { return x == 3 && y == 4 ? 17 : 200; }},
+        {"8 bits, own colours, matched",
+         diagonals(QImage::Format_Indexed8, 3,
+                   fullTable({qRgb(0, 0, 0), qRgb(0xF3, 0xC3, 0xA2), qRgb(250, 1, 2)}, qRgb(9, 9, 9))),
+         "Match colours",
+         [](int x, int y) {
+             return std::array{32, 35, 78}[static_cast<std::size_t>((x + y) % 3)];
+         }},
+    };
     open();
-    choose("HERO.CHR");
-    answerQuestions({"Keep pixel values"});
-    importFrom(inFolder("grey.bmp"));
-    EXPECT_EQ(takeQuestions(), QStringList{"The picture's colours are not the game's palette."});
-    EXPECT_EQ(shown().pixel(0, 0), paletteColour(200)); // as the game will show it
-    save();
-    Bytes expected = hero;
-    std::fill(expected.begin() + PortraitAt, expected.end(), 200);
-    expected[PortraitAt + 4 * 32 + 3] = 17;
-    EXPECT_EQ(readFileBytes(heroPath), expected);
-}
-
-// What most paint programs write: 8 bits with a table of their own. Matching its colours
-// (the default) stores the nearest palette colours, shown as such before the save.
-TEST_F(PortraitExchange, EightBitPictureWithOtherColoursMatchedStoresTheNearestPaletteColours)
-{
-    QImage picture(32, 32, QImage::Format_Indexed8);
-    QList<QRgb> table{qRgb(0, 0, 0), qRgb(0xF3, 0xC3, 0xA2), qRgb(250, 1, 2)};
-    while (table.size() < 256) // a full table, or Qt writes 4 bits
-        table.append(qRgb(9, 9, 9));
-    picture.setColorTable(table);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            picture.setPixel(x, y, (x + y) % 3);
-    ASSERT_TRUE(picture.save(inFolder("paint.bmp"), "BMP"));
-    open();
-    choose("HERO.CHR");
-    answerQuestions({"Match colours"});
-    importFrom(inFolder("paint.bmp"));
-    EXPECT_EQ(takeQuestions(), QStringList{"The picture's colours are not the game's palette."});
-    const std::uint8_t indices[] = {32, 35, 78};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(shown().pixel(i, 0), paletteColour(indices[i])) << i;
-    save();
-    Bytes expected = hero;
-    for (std::size_t y = 0; y < 32; ++y)
-        for (std::size_t x = 0; x < 32; ++x)
-            expected[PortraitAt + 32 * y + x] = indices[(x + y) % 3];
-    EXPECT_EQ(readFileBytes(heroPath), expected);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (const QImage *image = std::get_if<QImage>(&c.picture))
+            ASSERT_TRUE(image->save(inFolder("picture.bmp"), "BMP"));
+        else
+            folder.write("picture.bmp", std::get<Bytes>(c.picture));
+        folder.write("HERO.CHR", hero);
+        choose("HERO.CHR");
+        if (c.answer)
+            answerQuestions({c.answer});
+        importFrom(inFolder("picture.bmp"));
+        EXPECT_EQ(takeQuestions(), c.answer ? QStringList{paletteQuestion} : QStringList{});
+        ASSERT_TRUE(takeErrors().isEmpty());
+        Bytes expected = hero;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                expected[PortraitAt + static_cast<std::size_t>(32 * y + x)] = static_cast<std::uint8_t>(c.stored(x, y));
+                ASSERT_EQ(shown().pixel(x, y), paletteColour(c.stored(x, y))) << x << "," << y;
+            }
+        save();
+        EXPECT_EQ(readFileBytes(heroPath), expected);
+    }
 }
 
 // Cancel (Escape) of the colour question leaves the portrait and the file as they were.
@@ -239,20 +253,6 @@ TEST_F(PortraitExchange, CancellingTheColourQuestionKeepsThePortrait)
     EXPECT_TRUE(takeErrors().isEmpty());
 }
 
-// A true-colour picture shows at once as the palette colours it will be stored as.
-TEST_F(PortraitExchange, TrueColourPictureShowsItsNearestPaletteColoursBeforeTheSave)
-{
-    QImage picture(32, 32, QImage::Format_RGB32);
-    picture.fill(qRgb(250, 1, 2));
-    ASSERT_TRUE(picture.save(inFolder("red.bmp"), "BMP"));
-    open();
-    choose("HERO.CHR");
-    importFrom(inFolder("red.bmp"));
-    EXPECT_TRUE(takeQuestions().isEmpty());
-    EXPECT_EQ(shown().pixel(0, 0), paletteColour(78));
-    EXPECT_NE(shown().pixel(0, 0), qRgb(250, 1, 2));
-}
-
 TEST_F(PortraitExchange, PictureOfAnotherSizeIsRefusedAndThePortraitStays)
 {
     QImage big(64, 48, QImage::Format_RGB32);
@@ -266,12 +266,12 @@ TEST_F(PortraitExchange, PictureOfAnotherSizeIsRefusedAndThePortraitStays)
     importFrom(inFolder("text.bmp"));
     importFrom(inFolder("face.png"));
     importFrom(inFolder("missing.bmp"));
-    EXPECT_EQ(takeErrors(),
-              (QStringList{
-                  QStringLiteral("The portrait must be 32 by 32 pixels; \"big.bmp\" is 64 by 48."),
-                  QStringLiteral("Bitmap image is not valid."),
-                  QStringLiteral("Only BMP pictures can be imported."),
-                  QString::fromStdString("Cannot open file \"" + inFolder("missing.bmp").toStdString() + "\". " + textOf(platform::ErrorKind::NotFound) + ".")}));
+    EXPECT_EQ(
+        takeErrors(),
+        (QStringList{QStringLiteral("The portrait must be 32 by 32 pixels; \"big.bmp\" is 64 by 48."),
+                     QStringLiteral("Bitmap image is not valid."), QStringLiteral("Only BMP pictures can be imported."),
+                     QString::fromStdString("Cannot open file \"" + inFolder("missing.bmp").toStdString() + "\". " +
+                                            textOf(platform::ErrorKind::NotFound) + ".")}));
     EXPECT_EQ(shown().size(), QSize(32, 32));
     EXPECT_EQ(platform::GetCurrentDir() + platform::PathDelim, folder.path());
     save();

@@ -1,5 +1,5 @@
-#include "GameFixtures.h"
 #include "gamedata/GameContent.h"
+#include "GameFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,11 @@ TEST(CompareContents, BytesOutsideTheRecordsAreComparedByPlace)
         {"a byte after the seventh record", full, trailing, fkSavedGame, "other bytes"},
         {"a byte after the third record: a fourth slot", game, cut(full, end + 1), fkSavedGame, "slot 4:; "},
         {"a character file made whole", cut(characterRecord(1, "A"), 900),
-         [] { Bytes whole = cut(characterRecord(1, "A"), 900); whole.resize(RecordSize, 0); return whole; }(),
+         [] {
+             Bytes whole = cut(characterRecord(1, "A"), 900);
+             whole.resize(RecordSize, 0);
+             return whole;
+         }(),
          fkCharacter, "slot 1: length (900 of 1754 bytes -> 1754 of 1754 bytes); "},
     };
     for (const Case &c : cases)
