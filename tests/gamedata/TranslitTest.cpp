@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace gamedata;
 using platform::Utf8ToCp1251;
 
@@ -34,31 +38,65 @@ const Tables &tables()
 
 } // namespace
 
-TEST(Translit, ResourcesHoldTheTablesByteForByte)
+namespace {
+
+// The two conversion tables row by row, in code page 1251 and the game's bytes: Windows
+// text to game text, then game text back to Windows text.
+using Rows = std::vector<std::pair<std::string, std::string>>;
+const Rows Forward = {
+    {"\\\xF0", "\\CODE_P"}, {"\\\xF1", "\\CODE_C"}, {"\\\xF2", "\\CODE_T"}, {"\\\xF3", "\\CODE_Y"}, {"\xC8", "\xC8"},
+    {"\xC9", "\xC9"},       {"\xCA", "K"},          {"\xCB", "\xCB"},       {"\xCC", "M"},          {"\xCD", "H"},
+    {"\xCE", "O"},          {"\xCF", "\xCF"},       {"\xD0", "P"},          {"\xD1", "C"},          {"\xD2", "T"},
+    {"\xD3", "\xD3"},       {"\xD4", "\xD4"},       {"\xD5", "X"},          {"\xD6", "\xD6"},       {"\xD7", "\xD7"},
+    {"\xD8", "\xD8"},       {"\xD9", "\xD9"},       {"\xE8", "\xC8"},       {"\xE9", "\xC9"},       {"\xEA", "K"},
+    {"\xEB", "\xCB"},       {"\xEC", "M"},          {"\xED", "H"},          {"\xEE", "O"},          {"\xEF", "\xCF"},
+    {"\xF0", "P"},          {"\xF1", "C"},          {"\xF2", "T"},          {"\xF3", "\xD3"},       {"\xF4", "\xD4"},
+    {"\xF5", "X"},          {"\xF6", "\xD6"},       {"\xF7", "\xD7"},       {"\xF8", "\xD8"},       {"\xF9", "\xD9"},
+    {"\xA8", "\x99"},       {"\xC0", "A"},          {"\xC1", "\xCE"},       {"\xC2", "B"},          {"\xC3", "\xCA"},
+    {"\xC4", "\xD2"},       {"\xC5", "E"},          {"\xC6", "\xD5"},       {"\xC7", "\xD1"},       {"\xDA", "\xCD"},
+    {"\xDB", "\xD0'"},      {"\xDC", "\xD0"},       {"\xDD", "\x8E"},       {"\xDE", "\x9A"},       {"\xDF", "\xCC"},
+    {"\xE0", "A"},          {"\xE1", "\xCE"},       {"\xE2", "B"},          {"\xE3", "\xCA"},       {"\xE4", "\xD2"},
+    {"\xE5", "E"},          {"\xE6", "\xD5"},       {"\xE7", "\xD1"},       {"\xFA", "\xCD"},       {"\xFB", "\xD0'"},
+    {"\xFC", "\xD0"},       {"\xFD", "\x8E"},       {"\xFE", "\x9A"},       {"\xFF", "\xCC"},       {"\xB8", "\x99"},
+    {"\\CODE_P", "\xF0"},   {"\\CODE_C", "\xF1"},   {"\\CODE_T", "\xF2"},   {"\\CODE_Y", "\xF3"},
+};
+const Rows Reverse = {
+    {"\xA8", "\x99"}, {"\xC0", "A"},    {"\xC1", "\xCE"}, {"\xC2", "B"},    {"\xC3", "\xCA"},  {"\xC4", "\xD2"},
+    {"\xC5", "E"},    {"\xC6", "\xD5"}, {"\xC7", "\xD1"}, {"\xDA", "\xCD"}, {"\xDB", "\xD0'"}, {"\xDC", "\xD0"},
+    {"\xDD", "\x8E"}, {"\xDE", "\x9A"}, {"\xDF", "\xCC"}, {"\xC8", "\xC8"}, {"\xC9", "\xC9"},  {"\xCA", "K"},
+    {"\xCB", "\xCB"}, {"\xCC", "M"},    {"\xCD", "H"},    {"\xCE", "O"},    {"\xCF", "\xCF"},  {"\xD0", "P"},
+    {"\xD1", "C"},    {"\xD2", "T"},    {"\xD3", "\xD3"}, {"\xD4", "\xD4"}, {"\xD5", "X"},     {"\xD6", "\xD6"},
+    {"\xD7", "\xD7"}, {"\xD8", "\xD8"}, {"\xD9", "\xD9"},
+};
+
+Rows rowsOf(const TranslitTableType &table)
 {
-    const std::string forward = LoadTextResource("TRANSLIT");
-    const std::string reverse = LoadTextResource("Translit_Revers");
-    EXPECT_EQ(forward.size(), 498u);
-    EXPECT_EQ(reverse.size(), 199u);
-    EXPECT_EQ(forward.substr(0, 13), "\\\xF0:=\\CODE_P\r\n");
-    EXPECT_EQ(forward.substr(forward.size() - 12), "\\CODE_Y:=\xF3\r\n");
-    EXPECT_EQ(reverse.substr(0, 6), "\xA8:=\x99\r\n");
-    EXPECT_THROW(LoadTextResource("AVATAR"), platform::EResNotFound);
+    Rows rows;
+    for (const auto &pair : table)
+        rows.emplace_back(pair.FromText, pair.ToText);
+    return rows;
 }
 
-TEST(Translit, TablesLoadAsOrderedPairs)
+// The text resource of a table: each row as FROM:=TO with CR LF.
+std::string resourceOf(const Rows &rows)
 {
-    const TranslitTableType &forward = tables().forward;
-    const TranslitTableType &reverse = tables().reverse;
-    ASSERT_EQ(forward.size(), 74u);
-    ASSERT_EQ(reverse.size(), 33u);
-    EXPECT_EQ(forward[0].FromText, "\\\xF0");
-    EXPECT_EQ(forward[0].ToText, "\\CODE_P");
-    EXPECT_EQ(forward[50].FromText, "\xDB"); // Ы
-    EXPECT_EQ(forward[50].ToText, "\xD0'");
-    EXPECT_EQ(forward[73].ToText, "\xF3");
-    EXPECT_EQ(reverse[10].ToText, "\xD0'");
-    EXPECT_EQ(reverse[32].FromText, "\xD9");
+    std::string text;
+    for (const auto &[from, to] : rows)
+        text += from + ":=" + to + "\r\n";
+    return text;
+}
+
+} // namespace
+
+// The tables the programs carry, whole: the resources byte for byte, and the rows as loaded
+// in their order (a row out of place converts differently).
+TEST(Translit, TheTablesAreCarriedWholeAndLoadAsOrderedPairs)
+{
+    EXPECT_EQ(LoadTextResource("TRANSLIT"), resourceOf(Forward));
+    EXPECT_EQ(LoadTextResource("Translit_Revers"), resourceOf(Reverse));
+    EXPECT_EQ(rowsOf(tables().forward), Forward);
+    EXPECT_EQ(rowsOf(tables().reverse), Reverse);
+    EXPECT_THROW(LoadTextResource("AVATAR"), platform::EResNotFound);
 }
 
 TEST(Translit, ConvertsWindowsTextToGameTextAndBack)
