@@ -3,7 +3,8 @@
 # are in bin\ with Start-menu entries; each installed program, started on the demo folder
 # named by its Windows path and then by its Unix path, lists it and holds a clicked file
 # (tests/windows_window_check.sh); gamesmith shows, sets and compares a saved game; the
-# uninstaller then removes the programs and entries.
+# uninstaller then removes the programs and entries. Then installs without /D, for the user
+# alone and for all users, each where Windows keeps such programs.
 #   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER ROWS SCREEN_CHECK (see windows_window_check.sh)
 set -uo pipefail
 installer=$1 helper=$2 demo=$3 rows=$4 screen_check=$5
@@ -46,4 +47,33 @@ wineserver -w 2>/dev/null
 check "the uninstaller removes the programs" [ ! -e "$installed/bin/charsmith.exe" -a ! -e "$installed/bin/namesmith.exe" -a ! -e "$installed/bin/gamesmith.exe" ]
 check "... and the Start-menu entries" [ "$(menu_entries)" -eq 0 ]
 rm -rf "$installed"
+
+# Where a player's install goes without /D: for the user alone (/CurrentUser, or run without
+# administrator rights) into %LOCALAPPDATA%\Programs, listed under the user's Apps; with
+# administrator rights (Wine's user has them) into Program Files for all users.
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Charsmith'
+listed() { wine reg query "$1\\$uninstall_key" /v UninstallString >/dev/null 2>&1; }
+not() { ! "$@"; }
+where_installed() { # for whom, installer arguments...
+  local whom=$1 folder
+  shift
+  case "$whom" in
+  "the user") folder="$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs\\Charsmith" ;;
+  *) folder="$(wine cmd /c echo %ProgramW6432% 2>/dev/null | tr -d '\r')\\Charsmith" ;;
+  esac
+  local hive=$([ "$whom" = "the user" ] && echo HKCU || echo HKLM)
+  local unix
+  unix=$(winepath -u "$folder" 2>/dev/null)
+  wine "$installer" /S "$@" >/dev/null 2>&1
+  wineserver -w 2>/dev/null
+  check "installed for $whom ($*) into $folder" [ -f "$unix/bin/charsmith.exe" -a -f "$unix/bin/gamesmith.exe" ]
+  check "... listed under $hive's Apps with its uninstaller" listed "$hive"
+  wine "$folder\\Uninstall.exe" /S "_?=$folder" >/dev/null 2>&1
+  wineserver -w 2>/dev/null
+  check "... and uninstalled with its entries" [ ! -e "$unix/bin/charsmith.exe" -a "$(menu_entries)" -eq 0 ]
+  check "... and no longer listed" not listed "$hive"
+  rm -rf "$unix"
+}
+where_installed "the user" /CurrentUser
+where_installed "all users"
 exit "$failed"
