@@ -42,8 +42,7 @@ ValueEdit::ValueEdit(QWidget *parent) : QLineEdit(parent)
     setTextMargins(FrameWidth - QtInnerMargin, 0, FrameWidth - QtInnerMargin, 0);
     // Only the size is the edit's own: the family stays the window's, also when the window
     // takes its font after the edit is made. (A copy of font() would keep the family the
-    // edit had at birth, the application's, which Wine may match to a font whose lines are
-    // so tall that the digits fall outside the edit.)
+    // edit had at birth, the application's, which the window's own font is meant to replace.)
     QFont smaller;
     smaller.setPixelSize(unitsToPixels(ValueFontUnits));
     setFont(smaller);

@@ -139,7 +139,7 @@ Bytes fourBitStripes()
 }
 
 // A picture of `format` whose pixel (x, y) is colours[(x + y) % n] (true colour) or the
-// value (x + y) % n with `table` (indexed).
+// value (x + y) % n with `colours` as its colour table (indexed).
 QImage diagonals(QImage::Format format, int n, const QList<QRgb> &colours)
 {
     QImage picture(32, 32, format);
