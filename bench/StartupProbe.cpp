@@ -2,8 +2,8 @@
 // painted, printing the peak resident memory in kilobytes on standard error:
 //   startup_probe charsmith|namesmith|label|empty FOLDER
 // "label" is the floor: a Qt Widgets window showing one text label; "empty" a bare window.
-#include "charsmith/Unit1.h"
-#include "namesmith/Unit1.h"
+#include "charsmith/ui/Unit1.h"
+#include "namesmith/ui/Unit1.h"
 
 #include <QApplication>
 #include <QLabel>

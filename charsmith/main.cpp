@@ -1,5 +1,5 @@
-#include "charsmith/Unit1.h"
-#include "session/Application.h"
+#include "charsmith/ui/Unit1.h"
+#include "session/window/Application.h"
 
 int main(int argc, char *argv[])
 {

@@ -4,9 +4,9 @@
 // byte outside the fields they name, or a name is refused before anything changed.
 #include "FuzzChecks.h"
 #include "gamedata/GameContent.h"
-#include "gamesmith/CharacterEdit.h"
-#include "gamesmith/ContentJson.h"
-#include "gamesmith/Usage.h"
+#include "gamesmith/commands/CharacterEdit.h"
+#include "gamesmith/commands/ContentJson.h"
+#include "gamesmith/commands/Usage.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
 // gamesmith: the game files of Charsmith and Namesmith from the command line.
-#include "gamesmith/Commands.h"
+#include "gamesmith/commands/Commands.h"
 #include "platform/CommandLine.h"
 #include "platform/SystemServices.h"
 

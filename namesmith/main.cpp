@@ -1,5 +1,5 @@
-#include "session/Application.h"
-#include "namesmith/Unit1.h"
+#include "namesmith/ui/Unit1.h"
+#include "session/window/Application.h"
 
 int main(int argc, char *argv[])
 {

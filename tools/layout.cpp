@@ -4,9 +4,9 @@
 //   layout charsmith|namesmith
 // One line per control, "NAME X Y" at its centre, then "ROW<n> X Y" for the file list's
 // rows 0 to 9 (at a fifth of the list's width).
-#include "charsmith/Form1Layout.h"
+#include "charsmith/ui/Form1Layout.h"
 #include "gui/Geometry.h"
-#include "namesmith/Form1Layout.h"
+#include "namesmith/ui/Form1Layout.h"
 
 #include <QPoint>
 #include <QRect>
@@ -33,8 +33,8 @@ void printWindow(std::span<const gui::ControlGeometry> controls, int itemHeight)
     }
     for (int row = 0; row < 10; ++row) {
         const std::string name = "ROW" + std::to_string(row);
-        print(name.c_str(), {list.left() + list.width() / 5,
-                             list.top() + gui::unitsToPixels(1 + itemHeight * row + itemHeight / 2)});
+        print(name.c_str(),
+              {list.left() + list.width() / 5, list.top() + gui::unitsToPixels(1 + itemHeight * row + itemHeight / 2)});
     }
 }
 
@@ -45,8 +45,7 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "charsmith") == 0) {
         printWindow(charsmith::controlGeometry(), charsmith::ListItemHeight);
         for (const charsmith::ValueEdit &edit : charsmith::valueEdits())
-            print(edit.name,
-                  gui::unitsToPixels(edit.left, edit.top, edit.width, charsmith::ValueEditHeight).center());
+            print(edit.name, gui::unitsToPixels(edit.left, edit.top, edit.width, charsmith::ValueEditHeight).center());
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "namesmith") == 0) {

@@ -6,7 +6,7 @@
 // LEFT TOP: where the window's client area lies in the picture, in its pixels; SCALE: the
 // window's device pixels per logical pixel (1, 1.5, 2). One line per edit with the ink it
 // shows, "ok" or "FAILED"; status 1 when an edit shows none, 2 when the picture is unusable.
-#include "charsmith/Form1Layout.h"
+#include "charsmith/ui/Form1Layout.h"
 #include "gui/Geometry.h"
 
 #include <QColor>

@@ -11,10 +11,10 @@
 // another program appends to the open file; the notice the window gives is rendered.
 #include "DemoFolder.h"
 #include "catalogue/Language.h"
-#include "charsmith/Unit1.h"
+#include "charsmith/ui/Unit1.h"
 #include "gui/FileDialog.h"
 #include "gui/FileListBox.h"
-#include "namesmith/Unit1.h"
+#include "namesmith/ui/Unit1.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -4,7 +4,7 @@
 #include "OtherProcess.h"
 #include "TempFolder.h"
 #include "WidgetTestSupport.h"
-#include "charsmith/Unit1.h"
+#include "charsmith/ui/Unit1.h"
 #include "gui/FileListBox.h"
 #include "gui/PictureView.h"
 

@@ -3,7 +3,7 @@
 // unsaved edits are asked about first.
 #include "CharsmithFixture.h"
 #include "platform/Paths.h"
-#include "session/StartFolder.h"
+#include "session/window/StartFolder.h"
 
 #include <QAction>
 #include <QMimeData>

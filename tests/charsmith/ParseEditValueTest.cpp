@@ -1,4 +1,4 @@
-#include "charsmith/ParseEditValue.h"
+#include "charsmith/values/ParseEditValue.h"
 
 #include <gtest/gtest.h>
 

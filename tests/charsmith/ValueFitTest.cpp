@@ -2,7 +2,7 @@
 // "65535" in the rendered edit is as wide as the same text drawn with nothing in its way.
 // CTest runs this at 100 %, 150 % and 200 % (QT_SCALE_FACTOR).
 #include "CharsmithFixture.h"
-#include "charsmith/Form1Layout.h"
+#include "charsmith/ui/Form1Layout.h"
 
 #include <QPainter>
 

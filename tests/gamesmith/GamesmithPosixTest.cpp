@@ -3,7 +3,7 @@
 #include "GameFixtures.h"
 #include "ScriptedIo.h"
 #include "TempFolder.h"
-#include "gamesmith/Commands.h"
+#include "gamesmith/commands/Commands.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "GameFixtures.h"
 #include "TempFolder.h"
 #include "gamedata/CharacterRecord.h"
-#include "gamesmith/Commands.h"
+#include "gamesmith/commands/Commands.h"
 #include "picture/BmpWriter.h"
 #include "platform/Backups.h"
 #include "platform/FileStream.h"

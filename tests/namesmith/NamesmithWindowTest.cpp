@@ -4,7 +4,7 @@
 #include "TempFolder.h"
 #include "WidgetTestSupport.h"
 #include "gui/FileListBox.h"
-#include "namesmith/Unit1.h"
+#include "namesmith/ui/Unit1.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 

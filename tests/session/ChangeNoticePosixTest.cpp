@@ -6,7 +6,7 @@
 #include "WindowsUnderTest.h"
 #include "gui/FileListBox.h"
 #include "platform/Paths.h"
-#include "session/DiskWatcher.h"
+#include "session/window/DiskWatcher.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

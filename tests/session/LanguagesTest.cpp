@@ -5,10 +5,10 @@
 #include "TempFolder.h"
 #include "WidgetTestSupport.h"
 #include "catalogue/Language.h"
-#include "charsmith/Unit1.h"
+#include "charsmith/ui/Unit1.h"
 #include "gui/FileListBox.h"
-#include "namesmith/Unit1.h"
-#include "session/RestoreDialog.h"
+#include "namesmith/ui/Unit1.h"
+#include "session/window/RestoreDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>

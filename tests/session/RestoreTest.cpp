@@ -10,7 +10,7 @@
 #include "gui/FileListBox.h"
 #include "platform/Backups.h"
 #include "platform/Paths.h"
-#include "session/RestoreDialog.h"
+#include "session/window/RestoreDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "session/StartFolder.h"
+#include "session/window/StartFolder.h"
 #include "TempFolder.h"
 #include "platform/Paths.h"
 

@@ -2,8 +2,8 @@
 // file counts as unchanged), redo, the history emptied by a save, and an edit's own undo
 // first while it has typing to undo.
 #include "../charsmith/CharsmithFixture.h"
-#include "namesmith/Unit1.h"
-#include "session/EditHistory.h"
+#include "namesmith/ui/Unit1.h"
+#include "session/window/EditHistory.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Both windows, for the tests that run over each of them.
-#include "charsmith/Unit1.h"
-#include "namesmith/Unit1.h"
+#include "charsmith/ui/Unit1.h"
+#include "namesmith/ui/Unit1.h"
 
 #include <gtest/gtest.h>
 

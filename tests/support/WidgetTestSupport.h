@@ -1,6 +1,8 @@
 #pragma once
 // Driving the real windows offscreen with real input events, and capturing what the
 // error box would show.
+#include "QtPrinting.h"
+
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -42,7 +44,3 @@ void pressAsX11(QWidget &widget, int key, Qt::KeyboardModifiers modifiers = Qt::
 
 // Object names of the focusable widgets in the window's tab chain, from `first` on.
 QStringList tabOrderFrom(QWidget &first);
-
-// Readable failure messages for Qt's strings.
-void PrintTo(const QString &text, std::ostream *out);
-void PrintTo(const QStringList &texts, std::ostream *out);

@@ -1,16 +1,16 @@
-#include "namesmith/Unit1.h"
+#include "namesmith/ui/Unit1.h"
 
 #include "gamedata/GameFile.h"
+#include "gui/CaptionFit.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/Geometry.h"
-#include "gui/CaptionFit.h"
 #include "gui/Translation.h"
 #include "gui/TypingLimit.h"
 #include "gui/WindowSetup.h"
-#include "namesmith/Form1Layout.h"
-#include "session/WindowBinding.h"
+#include "namesmith/ui/Form1Layout.h"
+#include "session/window/WindowBinding.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "session/DiskWatcher.h"
+#include "session/window/DiskWatcher.h"
 
 #include "platform/Paths.h"
 

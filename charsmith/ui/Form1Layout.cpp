@@ -1,4 +1,4 @@
-#include "charsmith/Form1Layout.h"
+#include "charsmith/ui/Form1Layout.h"
 
 namespace charsmith {
 

@@ -1,6 +1,6 @@
-#include "gamesmith/ReportJson.h"
+#include "gamesmith/commands/ReportJson.h"
 
-#include "gamesmith/JsonText.h"
+#include "gamesmith/commands/JsonText.h"
 
 namespace gamesmith {
 

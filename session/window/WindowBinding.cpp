@@ -1,4 +1,4 @@
-#include "session/WindowBinding.h"
+#include "session/window/WindowBinding.h"
 
 #include "catalogue/Language.h"
 #include "catalogue/Localized.h"
@@ -7,10 +7,10 @@
 #include "gui/HelpWindow.h"
 #include "gui/Question.h"
 #include "platform/Paths.h"
-#include "session/DiskWatcher.h"
-#include "session/EditHistory.h"
-#include "session/FolderOpener.h"
-#include "session/RestoreDialog.h"
+#include "session/window/DiskWatcher.h"
+#include "session/window/EditHistory.h"
+#include "session/window/FolderOpener.h"
+#include "session/window/RestoreDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,23 +1,23 @@
-#include "charsmith/Unit1.h"
+#include "charsmith/ui/Unit1.h"
 
-#include "charsmith/Form1Layout.h"
-#include "charsmith/ParseEditValue.h"
+#include "charsmith/ui/Form1Layout.h"
+#include "charsmith/values/ParseEditValue.h"
 #include "gamedata/CharacterExchange.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/GameFileName.h"
+#include "gui/CaptionFit.h"
 #include "gui/Controls.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/KeyPressFilter.h"
 #include "gui/PictureView.h"
 #include "gui/Question.h"
-#include "gui/CaptionFit.h"
 #include "gui/Translation.h"
 #include "gui/TypingLimit.h"
 #include "gui/ValueEdit.h"
 #include "gui/WindowSetup.h"
 #include "picture/Portrait.h"
-#include "session/WindowBinding.h"
+#include "session/window/WindowBinding.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "gamesmith/ContentJson.h"
+#include "gamesmith/commands/ContentJson.h"
 
-#include "gamesmith/JsonText.h"
-#include "gamesmith/Usage.h"
+#include "gamesmith/commands/JsonText.h"
+#include "gamesmith/commands/Usage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

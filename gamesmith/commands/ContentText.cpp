@@ -1,4 +1,4 @@
-#include "gamesmith/ContentText.h"
+#include "gamesmith/commands/ContentText.h"
 
 #include "catalogue/Localized.h"
 

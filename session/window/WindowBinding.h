@@ -5,7 +5,7 @@
 // before the window's own caption. A change of the open file by another program is told at once, with "Reload" and
 // "Keep my edits" (nothing is ever written because of it), and the file list follows the listed folders.
 #include "session/GameFileSession.h"
-#include "session/RestoreDialog.h"
+#include "session/window/RestoreDialog.h"
 
 #include <QObject>
 #include <QString>

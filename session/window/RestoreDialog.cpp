@@ -1,4 +1,4 @@
-#include "session/RestoreDialog.h"
+#include "session/window/RestoreDialog.h"
 
 #include "catalogue/Language.h"
 #include "catalogue/Localized.h"

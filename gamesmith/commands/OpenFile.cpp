@@ -1,7 +1,7 @@
-#include "gamesmith/OpenFile.h"
+#include "gamesmith/commands/OpenFile.h"
 
 #include "catalogue/Localized.h"
-#include "gamesmith/Usage.h"
+#include "gamesmith/commands/Usage.h"
 #include "platform/Paths.h"
 
 namespace gamesmith {

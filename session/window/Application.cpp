@@ -1,4 +1,4 @@
-#include "session/Application.h"
+#include "session/window/Application.h"
 
 #include "catalogue/Language.h"
 #include "gamedata/GameFolder.h"

@@ -3,7 +3,7 @@
 #include "platform/Paths.h"
 
 #ifdef SMITH_WITH_GAMESMITH
-#include "gamesmith/Commands.h"
+#include "gamesmith/commands/Commands.h"
 #endif
 
 #include <filesystem>

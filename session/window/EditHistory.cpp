@@ -1,4 +1,4 @@
-#include "session/EditHistory.h"
+#include "session/window/EditHistory.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
 #include "platform/SystemServices.h"
-#include "session/StartFolder.h"
+#include "session/window/StartFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 // The languages: what the file layers say, shown as whole sentences of the language loaded,
 // with their paths, names and numbers where that language puts them; the program's own
 // texts otherwise.
-#include "WidgetTestSupport.h"
+#include "QtPrinting.h"
 #include "catalogue/Language.h"
 #include "catalogue/Localized.h"
 #include "gamedata/GameFile.h"

@@ -1,10 +1,10 @@
-#include "session/FolderOpener.h"
+#include "session/window/FolderOpener.h"
 
 #include "gamedata/GameFileName.h"
 #include "gui/ErrorBox.h"
 #include "gui/FileListBox.h"
 #include "gui/Translation.h"
-#include "session/StartFolder.h"
+#include "session/window/StartFolder.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "namesmith/Form1Layout.h"
+#include "namesmith/ui/Form1Layout.h"
 
 namespace namesmith {
 

@@ -20,7 +20,7 @@
 //   }
 #include "gamedata/GameContent.h"
 #include "gamedata/NameCodec.h"
-#include "gamesmith/CharacterEdit.h"
+#include "gamesmith/commands/CharacterEdit.h"
 
 #include <string>
 #include <vector>

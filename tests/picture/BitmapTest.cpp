@@ -140,9 +140,8 @@ TEST(Bitmap, FailedExportLeavesTheOldFileAndNoTemporaryFile)
             portrait().SaveToFile(path);
             ADD_FAILURE() << "no error";
         } catch (const platform::EWriteError &error) {
-            EXPECT_EQ(error.Message(),
-                      "Cannot write file \"" + path + "\". " + textOf(platform::ErrorKind::NoSpace) +
-                          ". The file was left as it was.");
+            EXPECT_EQ(error.Message(), "Cannot write file \"" + path + "\". " + textOf(platform::ErrorKind::NoSpace) +
+                                           ". The file was left as it was.");
         }
         EXPECT_EQ(readFileBytes(path), old);
         EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"p.bmp"});
@@ -193,7 +192,7 @@ TEST(Bitmap, TrueColourPicturesAreExportedAgainWithTheirOwnDepth)
 TEST(Bitmap, PixelValuesBeyondTheColourTableShowAsBlackAndKeepTheirValue)
 {
     const BmpSpec specs[] = {
-        {.compression = 1, .colours = 4}, {.colours = 1},
+        {.compression = 1, .colours = 4},  {.colours = 1},
         {.bitsPerPixel = 4, .colours = 2}, {.bitsPerPixel = 4, .compression = 2, .colours = 3},
         {.bitsPerPixel = 1, .colours = 1},
     };

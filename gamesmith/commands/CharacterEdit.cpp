@@ -1,6 +1,6 @@
-#include "gamesmith/CharacterEdit.h"
+#include "gamesmith/commands/CharacterEdit.h"
 
-#include "gamesmith/Usage.h"
+#include "gamesmith/commands/Usage.h"
 #include "platform/AsciiCase.h"
 
 #include <cstdio>
