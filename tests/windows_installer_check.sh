@@ -4,7 +4,7 @@
 # named by its Windows path and then by its Unix path, lists it and holds a clicked file
 # (tests/windows_window_check.sh); gamesmith shows, sets and compares a saved game; the
 # uninstaller then removes the programs and entries. Then installs without /D, for the user
-# alone and for all users, each where Windows keeps such programs.
+# alone and for all users, each where Windows keeps such programs, and bin put on PATH.
 #   windows_installer_check.sh INSTALLER.exe HELPER.exe DEMO_FOLDER ROWS SCREEN_CHECK (see windows_window_check.sh)
 set -uo pipefail
 installer=$1 helper=$2 demo=$3 rows=$4 screen_check=$5
@@ -76,4 +76,43 @@ where_installed() { # for whom, installer arguments...
 }
 where_installed "the user" /CurrentUser
 where_installed "all users"
+
+# The offer to put bin on PATH: off by default; /AddToPath puts it on the PATH of the
+# install's own scope, the uninstaller takes that one entry off; a PATH longer than the
+# installer's strings hold (1,023 characters) is never written, the install goes on.
+user_environment='HKCU\Environment'
+all_environment='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
+path_of() { wine reg query "$1" /v Path 2>/dev/null | tr -d '\r' | sed -n 's/^ *Path *REG_[A-Z_]*SZ *//p'; }
+set_path() { wine reg add "$1" /v Path /t REG_EXPAND_SZ /d "$2" /f >/dev/null 2>&1; }
+user_folder="$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs\\Charsmith"
+all_folder="$(wine cmd /c echo %ProgramW6432% 2>/dev/null | tr -d '\r')\\Charsmith"
+path_case() { # what, environment, folder, PATH before, PATH after install, installer arguments...
+  local what=$1 environment=$2 folder=$3 before=$4 expected=$5
+  shift 5
+  set_path "$environment" "$before"
+  wine "$installer" /S "$@" >/dev/null 2>&1
+  wineserver -w 2>/dev/null
+  check "PATH $what: after the install" [ "$(path_of "$environment")" = "$expected" ]
+  check "... the programs installed" [ -f "$(winepath -u "$folder")/bin/gamesmith.exe" ]
+  wine "$folder\\Uninstall.exe" /S "_?=$folder" >/dev/null 2>&1
+  wineserver -w 2>/dev/null
+  check "... after the uninstall, as before" [ "$(path_of "$environment")" = "$before" ]
+  rm -rf "$(winepath -u "$folder")"
+}
+user_path=$(path_of "$user_environment")
+all_path=$(path_of "$all_environment")
+theirs='C:\Tools;%USERPROFILE%\bin'
+long=$(printf 'C:\\Tools\\%04d;' $(seq 1 110))
+near=$(printf 'C:\\Tools\\%04d;' $(seq 1 70))
+path_case "unchanged without /AddToPath" "$user_environment" "$user_folder" "$theirs" "$theirs" /CurrentUser
+path_case "with /AddToPath, for the user" "$user_environment" "$user_folder" "$theirs" "$theirs;$user_folder\\bin" \
+  /CurrentUser /AddToPath
+path_case "with /AddToPath, for the user, after a separator" "$user_environment" "$user_folder" "$theirs;" \
+  "$theirs;$user_folder\\bin;" /CurrentUser /AddToPath
+path_case "of ${#long} characters left as it is" "$user_environment" "$user_folder" "$long" "$long" /CurrentUser /AddToPath
+path_case "of ${#near} characters that the entry would make too long left as it is" "$user_environment" "$user_folder" \
+  "$near" "$near" /CurrentUser /AddToPath
+path_case "with /AddToPath, for all users" "$all_environment" "$all_folder" "$all_path" "$all_path;$all_folder\\bin" /AddToPath
+set_path "$user_environment" "$user_path"
+[ -n "$user_path" ] || wine reg delete "$user_environment" /v Path /f >/dev/null 2>&1
 exit "$failed"
