@@ -166,7 +166,7 @@ void GameFile::actOnJournal(const SaveJournal &journal, const std::string &journ
     switch (MatchJournal(journal, state.Size, bytesUnder(journal, state.Size))) {
     case JournalMatch::Before:
     case JournalMatch::After:
-        platform::DeleteFileDurably(journalPath); // should this fail, the next open decides again, the same way
+        platform::RemoveFile(journalPath); // should this fail, the next open decides again, the same way
         return;
     case JournalMatch::Neither:
         setJournalAside(journalPath, SMITH_PHRASE("Messages", "A rollback journal of \"%1\" does not match the file "
@@ -174,7 +174,7 @@ void GameFile::actOnJournal(const SaveJournal &journal, const std::string &journ
         return;
     case JournalMatch::Between:
         putBackFromJournal(journal);
-        platform::DeleteFileDurably(journalPath); // should this fail, the next open finds the file as before that save
+        platform::RemoveFile(journalPath); // should this fail, the next open finds the file as before that save
         m_recovered = true;
         m_notice = UnfinishedSaveText(FullPath());
         return;
@@ -252,12 +252,14 @@ platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std:
 }
 
 // Deletes the journal this object wrote (nothing else that holds its name); why that
-// failed, or an empty phrase.
+// failed, or an empty phrase. The file is on the disk as before or as after the save by
+// then, so the deletion is not waited for: a journal a power cut brings back proves that
+// state at the next open and is deleted then, the file kept as it is.
 platform::Phrase GameFile::deleteJournal()
 {
     if (!m_journalOnDisk)
         return {};
-    platform::Phrase failure = platform::DeleteFileDurably(m_journalPath);
+    platform::Phrase failure = platform::RemoveFile(m_journalPath);
     m_journalOnDisk = m_journalOnDisk && !failure.Empty();
     return failure;
 }

@@ -137,12 +137,12 @@ Phrase RenameAside(const std::string &path, const std::string &suffix, std::stri
     return SMITH_PHRASE("Messages", "the names \"%1\" to \"%2\" are all taken").Arg(nameOf(1)).Arg(nameOf(Names));
 }
 
-Phrase DeleteFileDurably(const std::string &path)
+Phrase RemoveFile(const std::string &path)
 {
     SystemError error;
     if (!systemIo().remove(path, error) && !error.Is(ErrorKind::NotFound))
         return error.Said();
-    return FlushFolderOf(path);
+    return {};
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Small files that must be on the disk before the caller goes on: written and flushed
-// together with their folder's entry, read back whole, and deleted so that the deletion
-// too survives a power cut. A symbolic link in their place is never followed.
+// together with their folder's entry, and read back whole. A symbolic link in their place
+// is never followed.
 #include "platform/Phrase.h"
 #include "platform/SystemIo.h"
 
@@ -27,9 +27,11 @@ bool ReadFileIfExists(const std::string &path, std::int64_t limit, std::vector<s
 // EWriteError.
 void WriteFileDurably(const std::string &path, const void *data, std::size_t size, const FileInfo &writtenFor);
 
-// Deletes `path` (a missing file is deleted already) and flushes its folder. Returns
-// why it could not, or an empty message.
-Phrase DeleteFileDurably(const std::string &path);
+// Deletes `path` (a missing file is deleted already) without waiting for the disk: for a
+// file that, should a power cut undo the deletion, is found again and decided on alike (a
+// journal whose game file is on the disk as before or as after its save). Returns why it
+// could not, or an empty message.
+Phrase RemoveFile(const std::string &path);
 
 // Renames `path` to the first name of "<path><suffix>", "<path><suffix>2", ... that no
 // file has, without replacing any. Returns why it could not (else an empty message), and

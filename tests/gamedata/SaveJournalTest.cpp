@@ -9,6 +9,7 @@
 #include "gamedata/JournalProof.h"
 #include "platform/Backups.h"
 #include "platform/Paths.h"
+#include "platform/SystemIo.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,38 @@ TEST_F(JournalAtOpen, JournalsWithNothingToUndoAreDeletedSilently)
         EXPECT_EQ(readFileBytes(path), c.file);
         EXPECT_FALSE(fileExists(journal));
     }
+}
+
+// A save deletes its journal without waiting for the disk, once the file is on it: a power
+// cut that undoes the deletion brings back a journal that proves the save whole, and the
+// next open keeps the saved file and deletes the journal without a word.
+TEST_F(JournalAtOpen, AJournalAPowerCutBringsBackAfterASaveKeepsTheSavedFile)
+{
+    struct Probe : platform::SystemIo {
+        std::string journal;
+        Bytes bytes;
+        bool remove(const std::string &path, platform::SystemError &error) override
+        {
+            if (path == journal && bytes.empty())
+                bytes = readFileBytes(path);
+            return SystemIo::remove(path, error);
+        }
+    } probe;
+    probe.journal = journal;
+    std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(path);
+    file->ReadCharacterSlots(slots);
+    slots[2][60] ^= 0xFF;
+    platform::setSystemIo(&probe);
+    file->WriteCharacterSlots(slots);
+    platform::setSystemIo(nullptr);
+    file.reset();
+    const Bytes saved = readFileBytes(path);
+    ASSERT_NE(saved, before);
+    ASSERT_FALSE(probe.bytes.empty());
+    writeFileBytes(journal, probe.bytes);
+    EXPECT_EQ(open(), "");
+    EXPECT_EQ(readFileBytes(path), saved);
+    EXPECT_FALSE(fileExists(journal));
 }
 
 // A journal is renamed into its place only once whole: one that is cut short, empty, or
