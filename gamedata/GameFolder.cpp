@@ -48,9 +48,4 @@ std::vector<std::string> ListGameFiles(const std::string &folder)
     return paths;
 }
 
-bool HoldsGameFiles(const std::string &folder)
-{
-    return !ListGameFiles(folder).empty();
-}
-
 } // namespace gamedata

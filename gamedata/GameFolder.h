@@ -10,7 +10,5 @@ namespace gamedata {
 // one folder sorted by name without regard to case. Hidden files are listed, hidden
 // subfolders are not looked into. Each folder is read once for both masks.
 std::vector<std::string> ListGameFiles(const std::string &folder);
-// Whether that listing has any entry.
-bool HoldsGameFiles(const std::string &folder);
 
 } // namespace gamedata

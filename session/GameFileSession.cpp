@@ -13,10 +13,10 @@ namespace session {
 
 GameFileSession::GameFileSession(FileView &view, Player &player) : m_view(view), m_player(player) {}
 
-void GameFileSession::listFolder(const std::string &folder)
+void GameFileSession::listFolder(const std::string &folder, std::optional<std::vector<std::string>> listing)
 {
     m_folder = folder;
-    m_entries = gamedata::ListGameFiles(m_folder);
+    m_entries = listing ? std::move(*listing) : gamedata::ListGameFiles(m_folder);
     m_view.folderListed(m_folder);
 }
 

@@ -63,8 +63,9 @@ class GameFileSession {
 public:
     GameFileSession(FileView &view, Player &player);
 
-    // Lists the game files of `folder` (ending with the separator); an open file stays open.
-    void listFolder(const std::string &folder);
+    // Lists the game files of `folder` (ending with the separator), or takes `listing` as
+    // its listing when one was just made; an open file stays open.
+    void listFolder(const std::string &folder, std::optional<std::vector<std::string>> listing = std::nullopt);
     // Takes `folder` as the folder of the files opened, without listing it (a file given by
     // its path: the command line).
     void enterFolder(const std::string &folder);

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace charsmith {
 
@@ -84,12 +85,12 @@ void describe(QWidget &widget, const QString &text)
 
 } // namespace
 
-TForm1::TForm1(std::string programFolder, QWidget *parent)
+TForm1::TForm1(std::string programFolder, QWidget *parent, std::optional<std::vector<std::string>> listing)
     : QWidget(parent), OpenDialog1(gui::FileDialog::Kind::Open, PictureFilter, QString(), this),
       SaveDialog1(gui::FileDialog::Kind::Save, PictureFilter, QStringLiteral("bmp"), this),
       CharacterSaveDialog(gui::FileDialog::Kind::Save, CharacterFilter, QStringLiteral("CHR"), this),
       CharacterOpenDialog(gui::FileDialog::Kind::Open, GameFileFilter, QString(), this),
-      FStartFolder(std::move(programFolder))
+      FStartFolder(std::move(programFolder)), FStartListing(std::move(listing))
 {
     gui::setUpMainWindow(*this, caption(), ClientSize);
     createControls();
@@ -227,7 +228,7 @@ QString TForm1::fieldCaption(const std::string &code) const
 void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
-    Binding->listFolder(FStartFolder);
+    Binding->listFolder(FStartFolder, std::exchange(FStartListing, std::nullopt));
     AvatarPalette = picture::LoadPaletteFromResource("AVATAR");
 }
 

@@ -40,7 +40,9 @@ class TForm1 : public QWidget, private session::FileView {
     Q_OBJECT
 public:
     // `programFolder` (ending with the separator) is where the game files are looked for.
-    explicit TForm1(std::string programFolder = platform::ProgramFolder(), QWidget *parent = nullptr);
+    // `listing`, when given, is that folder's listing made at the start: it is not listed again.
+    explicit TForm1(std::string programFolder = platform::ProgramFolder(), QWidget *parent = nullptr,
+                    std::optional<std::vector<std::string>> listing = std::nullopt);
     ~TForm1() override;
 
     // Event handlers.
@@ -134,6 +136,7 @@ private:
     session::WindowBinding *Binding; // the folder, the open file, its edits and saves
 
     const std::string FStartFolder; // listed first
+    std::optional<std::vector<std::string>> FStartListing; // its listing, when the start made it
     std::int32_t CurrentSlot = 0;
     gamedata::SlotArray SlotBuffer{};
     gamedata::NameCodec Names;          // both conversion tables

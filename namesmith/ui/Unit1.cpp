@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace namesmith {
 
@@ -24,7 +25,8 @@ namespace {
 constexpr int NameMaxLength = 15;
 } // namespace
 
-TForm1::TForm1(std::string programFolder, QWidget *parent) : QWidget(parent), FStartFolder(std::move(programFolder))
+TForm1::TForm1(std::string programFolder, QWidget *parent, std::optional<std::vector<std::string>> listing)
+    : QWidget(parent), FStartFolder(std::move(programFolder)), FStartListing(std::move(listing))
 {
     gui::setUpMainWindow(*this, caption(), ClientSize);
     createControls();
@@ -96,7 +98,7 @@ QString TForm1::helpText()
 void TForm1::FormCreate()
 {
     Names = gamedata::NameCodec::LoadFromResources();
-    Binding->listFolder(FStartFolder);
+    Binding->listFolder(FStartFolder, std::exchange(FStartListing, std::nullopt));
 }
 
 void TForm1::ListBoxFilesClick()

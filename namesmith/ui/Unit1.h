@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QFrame;
 class QLineEdit;
@@ -29,7 +30,9 @@ class TForm1 : public QWidget, private session::FileView {
     Q_OBJECT
 public:
     // `programFolder` (ending with the separator) is where the game files are looked for.
-    explicit TForm1(std::string programFolder = platform::ProgramFolder(), QWidget *parent = nullptr);
+    // `listing`, when given, is that folder's listing made at the start: it is not listed again.
+    explicit TForm1(std::string programFolder = platform::ProgramFolder(), QWidget *parent = nullptr,
+                    std::optional<std::vector<std::string>> listing = std::nullopt);
     ~TForm1() override;
 
     // Event handlers.
@@ -63,6 +66,7 @@ private:
     session::WindowBinding *Binding; // the folder, the open file, its edits and saves
 
     const std::string FStartFolder; // listed first
+    std::optional<std::vector<std::string>> FStartListing; // its listing, when the start made it
     gamedata::NameCodec Names;      // both conversion tables
 };
 

@@ -44,7 +44,7 @@ std::optional<StartFolder> readCommandLine(const QStringList &arguments, const Q
     }
     const StartChoice choice =
         chooseStartFolder(parser.positionalArguments(), platform::ProgramFolder(), platform::GetCurrentDir(),
-                          rememberedGameFolder(), gamedata::HoldsGameFiles);
+                          rememberedGameFolder(), gamedata::ListGameFiles);
     if (!choice.start) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                      qPrintable(choice.error));

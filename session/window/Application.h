@@ -43,7 +43,7 @@ template <typename Window> int runApplication(int argc, char *argv[], const QStr
         return status;
     QApplication application(argc, argv);
     catalogue::setLanguage(!language.isEmpty() ? language : catalogue::rememberedLanguage().value_or(QString()));
-    Window Form1(start->folder);
+    Window Form1(start->folder, nullptr, start->listing);
     Form1.show();
     gui::centreOnScreen(Form1);
     if (start->entry)

@@ -24,10 +24,10 @@ StartChoice fromArgument(const QString &argument)
     if (!info.isReadable())
         return {std::nullopt, QStringLiteral("Cannot read %1").arg(argument)};
     if (info.isDir())
-        return {StartFolder{folderPath(argument), std::nullopt, true}, {}};
+        return {StartFolder{folderPath(argument), std::nullopt, true, std::nullopt}, {}};
     if (!info.isFile() || !gamedata::IsGameFileName(info.fileName().toStdString()))
         return {std::nullopt, QStringLiteral("Not a game folder nor a game file (*.CHR, *.GAM): %1").arg(argument)};
-    return {StartFolder{folderPath(info.absolutePath()), info.fileName().toStdString(), true}, {}};
+    return {StartFolder{folderPath(info.absolutePath()), info.fileName().toStdString(), true, std::nullopt}, {}};
 }
 
 } // namespace
@@ -42,19 +42,23 @@ std::string folderPath(const QString &folder)
 
 StartChoice chooseStartFolder(const QStringList &arguments, const std::string &programFolder,
                               const std::string &workingFolder, const std::optional<std::string> &remembered,
-                              GameFilesTest holdsGameFiles)
+                              GameFilesLister listGameFiles)
 {
     if (arguments.size() > 1)
         return {std::nullopt, QStringLiteral("One game folder or game file at most")};
     if (!arguments.isEmpty())
         return fromArgument(arguments.first());
-    if (holdsGameFiles(programFolder))
-        return {StartFolder{programFolder, std::nullopt, false}, {}};
-    if (!workingFolder.empty() && holdsGameFiles(workingFolder))
-        return {StartFolder{folderPath(QString::fromStdString(workingFolder)), std::nullopt, false}, {}};
+    std::vector<std::string> own = listGameFiles(programFolder);
+    if (!own.empty())
+        return {StartFolder{programFolder, std::nullopt, false, std::move(own)}, {}};
+    if (!workingFolder.empty()) {
+        const std::string working = folderPath(QString::fromStdString(workingFolder));
+        if (std::vector<std::string> listing = listGameFiles(working); !listing.empty())
+            return {StartFolder{working, std::nullopt, false, std::move(listing)}, {}};
+    }
     if (remembered && QFileInfo(QString::fromStdString(*remembered)).isDir())
-        return {StartFolder{folderPath(QString::fromStdString(*remembered)), std::nullopt, false}, {}};
-    return {StartFolder{programFolder, std::nullopt, false}, {}};
+        return {StartFolder{folderPath(QString::fromStdString(*remembered)), std::nullopt, false, std::nullopt}, {}};
+    return {StartFolder{programFolder, std::nullopt, false, std::move(own)}, {}};
 }
 
 // Both programs remember one game folder, in ~/.config/smith/smith.conf on Linux (or beside

@@ -59,11 +59,11 @@ WindowBinding::WindowBinding(QWidget &window, gui::FileListBox &files, FileView 
     m_fieldCaption = [](const std::string &code) { return fieldCaption(code); };
 }
 
-void WindowBinding::listFolder(const std::string &folder)
+void WindowBinding::listFolder(const std::string &folder, std::optional<std::vector<std::string>> listing)
 {
     m_savedNote.clear();
     platform::SetCurrentDir(folder);
-    m_session.listFolder(folder);
+    m_session.listFolder(folder, std::move(listing));
     m_files.setEntries(m_session.entries(), m_itemHeight);
     m_opener->setFolder(folder, !m_session.entries().empty());
     m_watcher->watchFolder(folder, m_session.entries());

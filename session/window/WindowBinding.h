@@ -39,8 +39,8 @@ public:
     const GameFileSession &session() const { return m_session; }
 
     // Lists `folder` (ending with the separator), which becomes the current directory: the
-    // list, its tooltip, the folder dialog.
-    void listFolder(const std::string &folder);
+    // list, its tooltip, the folder dialog. `listing`, when given, is its listing just made.
+    void listFolder(const std::string &folder, std::optional<std::vector<std::string>> listing = std::nullopt);
     // Opens the file list's selected entry, leaving the open file first.
     void openChosen();
     // Saves the open file and closes it; false when the player cancelled.

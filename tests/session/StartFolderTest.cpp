@@ -1,25 +1,27 @@
 #include "session/window/StartFolder.h"
 #include "TempFolder.h"
+#include "charsmith/ui/Unit1.h"
+#include "gamedata/GameFolder.h"
 #include "platform/Paths.h"
+#include "platform/SystemIo.h"
+#include "session/window/Application.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-namespace {
-bool holdsGames(const std::string &folder)
-{
-    return folder.find("with-games") != std::string::npos;
-}
-} // namespace
+#include <map>
 
+// The working folder is given as the system gives it, without the separator at its end.
 TEST(StartFolder, TheArgumentTheProgramsOwnFolderTheWorkingFolderOrTheOneUsedLast)
 {
     TempFolder folder;
     const std::string game = folder.write("game/SAVES/GAME1.GAM", {});
     folder.write("game/notes.txt", {});
-    const std::string own = folder.makeFolder("with-games") + platform::PathDelim;
+    folder.write("own/GAME2.GAM", {});
+    folder.write("here/HERO.CHR", {});
+    const std::string own = folder.path() + nativePath("own/");
     const std::string empty = folder.makeFolder("bare") + platform::PathDelim;
-    const std::string here = folder.makeFolder("here-with-games") + platform::PathDelim;
+    const std::string here = folder.path() + nativePath("here/");
     const std::string last = folder.path() + nativePath("game/");
     struct Case {
         const char *what;
@@ -88,8 +90,9 @@ TEST(StartFolder, TheArgumentTheProgramsOwnFolderTheWorkingFolderOrTheOneUsedLas
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const session::StartChoice choice =
-            session::chooseStartFolder(c.arguments, c.programFolder, c.workingFolder, c.remembered, holdsGames);
+        const session::StartChoice choice = session::chooseStartFolder(
+            c.arguments, c.programFolder, c.workingFolder.substr(0, c.workingFolder.size() - 1), c.remembered,
+            gamedata::ListGameFiles);
         if (c.folder.empty()) {
             EXPECT_FALSE(choice.start.has_value());
             EXPECT_EQ(choice.error.toStdString(), c.error.toStdString());
@@ -99,7 +102,49 @@ TEST(StartFolder, TheArgumentTheProgramsOwnFolderTheWorkingFolderOrTheOneUsedLas
         EXPECT_EQ(choice.start->folder, c.folder);
         EXPECT_EQ(choice.start->entry, c.entry);
         EXPECT_EQ(choice.start->fromArgument, !c.arguments.isEmpty());
+        // A folder listed to be chosen goes with its listing, to be listed once.
+        if (c.folder == own || c.folder == here) {
+            EXPECT_EQ(choice.start->listing, gamedata::ListGameFiles(c.folder));
+        } else if (c.folder != empty) {
+            EXPECT_FALSE(choice.start->listing.has_value());
+        }
     }
+}
+
+// Started in a game folder without an argument, the way the originals were started: each
+// folder is listed once, the one chosen too (its listing goes to the window).
+TEST(StartFolder, AStartWithoutArgumentListsEachFolderOnce)
+{
+    TempFolder folder;
+    folder.write("HERO.CHR", Bytes(1000));
+    folder.write("SAVES/GAME1.GAM", Bytes(100));
+    folder.makeFolder("MUSIC");
+    struct Counter : platform::SystemIo {
+        std::map<std::string, int> listings;
+        std::optional<std::vector<platform::TSearchRec>> listFolder(const std::string &path, const std::string &mask,
+                                                                    bool withReadOnly) override
+        {
+            ++listings[path];
+            return SystemIo::listFolder(path, mask, withReadOnly);
+        }
+    } counter;
+    const std::string before = platform::GetCurrentDir();
+    ASSERT_TRUE(platform::SetCurrentDir(folder.path()));
+    platform::setSystemIo(&counter);
+    QString language;
+    int status = 0;
+    const std::optional<session::StartFolder> start =
+        session::readCommandLine({QStringLiteral("charsmith")}, QString(), language, status);
+    ASSERT_TRUE(start.has_value());
+    {
+        const charsmith::TForm1 window(start->folder, nullptr, start->listing);
+    }
+    platform::setSystemIo(nullptr);
+    platform::SetCurrentDir(before);
+    EXPECT_EQ(start->folder, folder.path());
+    EXPECT_EQ(counter.listings[folder.path()], 1);
+    for (const auto &[path, count] : counter.listings)
+        EXPECT_EQ(count, 1) << path;
 }
 
 // The game folder one program used last is the other's too.
