@@ -229,9 +229,10 @@ void GameFile::setJournalAside(const std::string &journalPath, platform::Phrase 
                          .Arg(std::move(failure));
 }
 
-// Writes what the pieces hold now, and what the save will write there, beside the file.
-// Why it could not, or an empty phrase.
-platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize)
+// Writes what the pieces hold now, and what the save will write there, for the journal
+// beside the file (`written`, to be placed on the disk). Why it could not, or an empty phrase.
+platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize,
+                                        std::optional<platform::PendingFile> &written)
 {
     SaveJournal journal{m_size, newSize, {}};
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
@@ -243,11 +244,10 @@ platform::Phrase GameFile::writeJournal(const std::vector<Bytes> &contents, std:
     if (!m_stream.QueryInfo(file))
         return m_stream.Failure();
     try {
-        platform::WriteFileDurably(m_journalPath, bytes.data(), bytes.size(), file);
+        written.emplace(platform::WriteBeside(m_journalPath, bytes.data(), bytes.size(), file));
     } catch (const platform::EStreamError &error) {
         return error.Said();
     }
-    m_journalOnDisk = true;
     return {};
 }
 
@@ -488,18 +488,35 @@ bool GameFile::changesNothing(const std::vector<Bytes> &contents, std::int64_t n
 std::optional<platform::BackupCopy> GameFile::prepare(const std::vector<Bytes> &contents, std::int64_t newSize,
                                                       platform::SafetyNet net)
 {
-    std::optional<platform::BackupCopy> copy;
+    std::optional<platform::PendingCopy> pendingCopy;
     platform::Phrase copyFailure;
     if (net == platform::SafetyNet::CopyAndJournal || net == platform::SafetyNet::CopyOnly) {
         try {
-            copy = platform::MakeBackupCopy(FullPath(), m_stream.Handle());
+            pendingCopy.emplace(platform::WriteBackupCopy(FullPath(), m_stream.Handle()));
         } catch (const platform::EBackupFailed &failure) {
             copyFailure = failure.Reason;
         }
     }
     const bool writesJournal =
         (net == platform::SafetyNet::CopyAndJournal || net == platform::SafetyNet::JournalOnly) && !m_journalOnDisk;
-    platform::Phrase journalFailure = writesJournal ? writeJournal(contents, newSize) : platform::Phrase();
+    std::optional<platform::PendingFile> pendingJournal;
+    platform::Phrase journalFailure =
+        writesJournal ? writeJournal(contents, newSize, pendingJournal) : platform::Phrase();
+    // The journal and the copy go onto the disk together: one wait for their data, one for
+    // their folders' entries (the journal's in the thread that saves).
+    platform::PlaceTogether({pendingJournal ? &*pendingJournal : nullptr, pendingCopy ? &pendingCopy->file : nullptr});
+    std::optional<platform::BackupCopy> copy;
+    if (pendingCopy) {
+        try {
+            copy = platform::PlacedCopy(*pendingCopy);
+        } catch (const platform::EBackupFailed &failure) {
+            copyFailure = failure.Reason;
+        }
+    }
+    if (pendingJournal && pendingJournal->failure.Empty())
+        m_journalOnDisk = true;
+    else if (pendingJournal)
+        journalFailure = platform::EWriteError(platform::ExpandFileName(m_journalPath), pendingJournal->failure).Said();
     if (!journalFailure.Empty()) {
         if (copy)
             copy->Discard();

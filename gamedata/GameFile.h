@@ -124,7 +124,8 @@ private:
     std::vector<Bytes> bytesUnder(const SaveJournal &journal, std::int64_t size);
     void putBackFromJournal(const SaveJournal &journal);
     void setJournalAside(const std::string &journalPath, platform::Phrase finding);
-    platform::Phrase writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize);
+    platform::Phrase writeJournal(const std::vector<Bytes> &contents, std::int64_t newSize,
+                                  std::optional<platform::PendingFile> &written);
     platform::Phrase deleteJournal();
 
     std::vector<Place> placesOf(Presence rule, std::optional<std::int32_t> firstRecordOffset) const;

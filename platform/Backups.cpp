@@ -218,7 +218,7 @@ Phrase copyData(FileHandle source, FileHandle target)
         }
         at = std::max(at, end);
     }
-    return to.Truncate(size) && to.FlushToDisk() ? Phrase() : to.Failure();
+    return to.Truncate(size) ? Phrase() : to.Failure();
 }
 
 } // namespace
@@ -249,7 +249,7 @@ std::vector<std::string> BackupCopies(const std::string &path)
     return paths;
 }
 
-BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
+PendingCopy WriteBackupCopy(const std::string &path, FileHandle source)
 {
     const Names names = namesFor(path);
     FileInfo file;
@@ -266,29 +266,26 @@ BackupCopy MakeBackupCopy(const std::string &path, FileHandle source)
     const std::string copy = newCopyPath(names, *copies);
 
     std::string tempPath;
-    Phrase failure;
-    {
-        const OwnedHandle temp(CreateBeside(copy, tempPath, error));
-        if (temp.handle() == NoHandle)
-            throw EBackupFailed(EFCreateError(copy, error.Said()).Said());
-        TakeOwnershipOf(temp.handle(), file);
-        failure = copyData(source, temp.handle());
-    }
-    FileHandle noTarget = NoHandle;
-    if (failure.Empty() && !systemIo().rename(tempPath, copy, noTarget, error))
-        failure = error.Said();
-    if (!failure.Empty()) {
+    OwnedHandle temp(CreateBeside(copy, tempPath, error));
+    if (!temp.isOpen())
+        throw EBackupFailed(EFCreateError(copy, error.Said()).Said());
+    TakeOwnershipOf(temp.handle(), file);
+    if (const Phrase failure = copyData(source, temp.handle()); !failure.Empty()) {
+        systemIo().close(temp.release(), error);
         systemIo().remove(tempPath, error);
-        throw EBackupFailed(EWriteError(copy, failure).Said());
-    }
-    if (failure = FlushFolderOf(copy); !failure.Empty()) {
-        systemIo().remove(copy, error);
         throw EBackupFailed(EWriteError(copy, failure).Said());
     }
     std::vector<std::string> older;
     for (const auto &[age, olderPath] : *copies)
         older.push_back(olderPath);
-    return BackupCopy(copy, std::move(older));
+    return PendingCopy{PendingFile{copy, tempPath, std::move(temp), {}}, std::move(older)};
+}
+
+BackupCopy PlacedCopy(PendingCopy &copy)
+{
+    if (!copy.file.failure.Empty())
+        throw EBackupFailed(EWriteError(copy.file.path, copy.file.failure).Said());
+    return BackupCopy(copy.file.path, std::move(copy.older));
 }
 
 } // namespace platform

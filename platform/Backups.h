@@ -6,6 +6,7 @@
 // earlier versions named them ("GAME1.GAM.2026-12-15_10-30-12.bak", then "..._2.bak"),
 // count as older than every numbered copy, in the order of their times. No name there
 // ends in a game file's extension. The newest BackupsKept copies of each file are kept.
+#include "platform/DurableFile.h"
 #include "platform/SystemIo.h"
 
 #include <string>
@@ -32,12 +33,22 @@ private:
     std::vector<std::string> m_older; // the file's other copies, oldest first
 };
 
-// Copies what the open file `source` holds now into a new copy of the file at `path`:
+// A copy written beside its final name, not yet on the disk: PlaceTogether puts it there
+// (with the other files a save needs there first), then PlacedCopy gives the copy.
+struct PendingCopy {
+    PendingFile file;
+    std::vector<std::string> older; // the file's other copies, oldest first
+};
+
+// Copies what the open file `source` holds now for a new copy of the file at `path`:
 // written beside its final name in chunks (holes and runs of zero bytes stay holes, so a
-// copy takes the disk space of the data its file holds), flushed, renamed, and the
-// folder flushed. What a killed process left there while copying that file is deleted
-// first. A copy that cannot be made raises EBackupFailed with the reason.
-BackupCopy MakeBackupCopy(const std::string &path, FileHandle source);
+// copy takes the disk space of the data its file holds). What a killed process left there
+// while copying that file is deleted first. A copy that cannot be written raises
+// EBackupFailed with the reason, and nothing of it is left.
+PendingCopy WriteBackupCopy(const std::string &path, FileHandle source);
+// The copy once PlaceTogether put it on the disk; EBackupFailed with the reason when it
+// could not.
+BackupCopy PlacedCopy(PendingCopy &copy);
 
 // The copies of the file at `path`, oldest first.
 std::vector<std::string> BackupCopies(const std::string &path);

@@ -8,11 +8,42 @@
 #include "platform/Paths.h"
 #include "platform/SystemIo.h"
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+std::string folderOf(const std::string &path)
+{
+    return FolderOf(path).empty() ? std::string(".") : FolderOf(path);
+}
+
+FileHandle openFolder(const std::string &folder, SystemError &error)
+{
+    OpenRequest request;
+    request.folder = true;
+    return systemIo().open(folder, request, error);
+}
+
+// Flushes `handles` at once: the failure of each, empty where it was flushed.
+std::vector<Phrase> flushTogether(const std::vector<FileHandle> &handles)
+{
+    std::vector<bool> flushed;
+    std::vector<SystemError> errors;
+    systemIo().flushTogether(handles, flushed, errors);
+    std::vector<Phrase> failures(handles.size());
+    for (std::size_t i = 0; i < handles.size(); ++i)
+        if (!flushed[i])
+            failures[i] = errors[i].Said();
+    return failures;
+}
+
+} // namespace
 
 Phrase FlushFolderOf(const std::string &path)
 {
-    const std::string folder = FolderOf(path).empty() ? std::string(".") : FolderOf(path);
+    const std::string folder = folderOf(path);
     OpenRequest request;
     request.folder = true;
     SystemError error;
@@ -86,35 +117,106 @@ void clearName(const std::string &path)
 
 } // namespace
 
-void WriteFileDurably(const std::string &path, const void *data, std::size_t size, const FileInfo &writtenFor)
+PendingFile WriteBeside(const std::string &path, const void *data, std::size_t size, const FileInfo &writtenFor)
 {
-    // Written whole under a name of its own first, so that the name `path` never holds a
-    // file cut short: a kill leaves the new name, which the next write clears.
     const std::string newPath = path + NewSuffix;
     clearName(path);
     clearName(newPath);
     SystemError error;
-    const FileHandle handle =
-        systemIo().open(newPath, {Access::Write, Creation::CreateNew, Sharing::Everyone, false, true, true}, error);
-    if (handle == NoHandle)
+    OwnedHandle handle(
+        systemIo().open(newPath, {Access::Write, Creation::CreateNew, Sharing::Everyone, false, true, true}, error));
+    if (!handle.isOpen())
         throw EFCreateError(ExpandFileName(path), Refusal(error));
-    TakeOwnershipOf(handle, writtenFor);
-    THandleStream stream(handle);
+    TakeOwnershipOf(handle.handle(), writtenFor);
+    THandleStream stream(handle.handle());
     const auto count = static_cast<std::int32_t>(size);
-    Phrase failure;
-    if (stream.Write(data, count) != count || !stream.FlushToDisk())
-        failure = stream.Failure();
-    systemIo().close(handle, error);
-    FileHandle noTarget = NoHandle;
-    if (failure.Empty() && !systemIo().rename(newPath, path, noTarget, error))
-        failure = error.Said();
-    if (failure.Empty())
-        failure = FlushFolderOf(path);
-    if (!failure.Empty()) {
+    if (stream.Write(data, count) != count) {
+        const Phrase failure = stream.Failure();
+        systemIo().close(handle.release(), error);
         systemIo().remove(newPath, error);
-        systemIo().remove(path, error);
         throw EWriteError(ExpandFileName(path), failure);
     }
+    return PendingFile{path, newPath, std::move(handle), {}};
+}
+
+namespace {
+
+// Flushes the data of `files` at once, closes them and renames each that was flushed to
+// its name: whether each was renamed (else its failure is set).
+std::vector<bool> flushAndRename(const std::vector<PendingFile *> &files)
+{
+    std::vector<FileHandle> handles;
+    for (const PendingFile *file : files)
+        handles.push_back(file->handle.handle());
+    const std::vector<Phrase> failures = flushTogether(handles);
+    std::vector<bool> renamed(files.size(), false);
+    SystemError error;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        PendingFile &file = *files[i];
+        systemIo().close(file.handle.release(), error);
+        FileHandle noTarget = NoHandle;
+        if (!failures[i].Empty())
+            file.failure = failures[i];
+        else if (!(renamed[i] = systemIo().rename(file.written, file.path, noTarget, error)))
+            file.failure = error.Said();
+    }
+    return renamed;
+}
+
+// Flushes the folders of `paths` at once, each folder once: why each path's folder could
+// not be flushed, or an empty phrase.
+std::vector<Phrase> flushFoldersOf(const std::vector<std::string> &paths)
+{
+    std::vector<std::string> folders;
+    for (const std::string &path : paths)
+        if (std::find(folders.begin(), folders.end(), folderOf(path)) == folders.end())
+            folders.push_back(folderOf(path));
+    SystemError error;
+    std::vector<Phrase> folderFailures(folders.size());
+    std::vector<FileHandle> handles;
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        const FileHandle handle = openFolder(folders[f], error);
+        if (handle == NoHandle)
+            folderFailures[f] = error.Said();
+        else
+            handles.push_back(handle);
+    }
+    const std::vector<Phrase> flushFailures = flushTogether(handles);
+    for (std::size_t f = 0, opened = 0; f < folders.size(); ++f)
+        if (folderFailures[f].Empty()) {
+            folderFailures[f] = flushFailures[opened];
+            systemIo().close(handles[opened++], error);
+        }
+    std::vector<Phrase> failures;
+    for (const std::string &path : paths)
+        failures.push_back(folderFailures[static_cast<std::size_t>(
+            std::find(folders.begin(), folders.end(), folderOf(path)) - folders.begin())]);
+    return failures;
+}
+
+} // namespace
+
+void PlaceTogether(const std::vector<PendingFile *> &files)
+{
+    std::vector<PendingFile *> placing;
+    for (PendingFile *file : files)
+        if (file && file->failure.Empty())
+            placing.push_back(file);
+    const std::vector<bool> renamed = flushAndRename(placing);
+    std::vector<PendingFile *> named;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < placing.size(); ++i)
+        if (renamed[i]) {
+            named.push_back(placing[i]);
+            paths.push_back(placing[i]->path);
+        }
+    const std::vector<Phrase> folderFailures = flushFoldersOf(paths);
+    for (std::size_t i = 0; i < named.size(); ++i)
+        named[i]->failure = folderFailures[i];
+    SystemError error;
+    for (std::size_t i = 0; i < placing.size(); ++i)
+        if (!placing[i]->failure.Empty())
+            systemIo().remove(renamed[i] ? placing[i]->path : placing[i]->written, error);
 }
 
 Phrase RenameAside(const std::string &path, const std::string &suffix, std::string &newPath)

@@ -102,6 +102,12 @@ public:
                                  SystemError &error);
     // Puts every written byte on the disk (and, for a folder, its entries).
     virtual bool flush(FileHandle file, SystemError &error);
+    // Flushes each of `files` as flush does, all at once, so that their waits for the disk
+    // overlap. `flushed[i]` tells whether `files[i]` was flushed, `errors[i]` why not. The
+    // system's own flushes them in threads of their own; a class that stands in for the
+    // system sees each one through its own flush, in turn.
+    void flushTogether(const std::vector<FileHandle> &files, std::vector<bool> &flushed,
+                       std::vector<SystemError> &errors);
     // Reserves and zero-fills [offset, offset + length), growing the file as needed.
     virtual bool reserve(FileHandle file, std::int64_t offset, std::int64_t length, SystemError &error);
     // Cuts the file, or grows it with zero bytes, to `length`.
