@@ -1,6 +1,8 @@
 // Saves of a game file as the editor makes them, for the figures of scripts/bench:
 //   save_probe save FILE      one open, read, edit and save of FILE; prints the peak
 //                             resident memory in kilobytes on standard error
+//   save_probe bare FILE      the same save without its backup copy and journal: the floor
+//                             of a save in place
 //   save_probe race TRIES     a writer that takes no lock races TRIES saves of a saved
 //                             game, each at a moment drawn evenly over one save's time;
 //                             prints how many saves refused, how many writes survived
@@ -29,13 +31,15 @@ constexpr std::int64_t Raced = First + 60;       // the byte both write
 constexpr std::uint8_t SavedValue = 0x11;        // what the save writes there
 constexpr std::uint8_t WriterValue = 0x22;       // what the other writer writes there
 
-void saveEdited(const std::string &path)
+void saveEdited(const std::string &path, platform::SafetyNet net = platform::SafetyNet::CopyAndJournal)
 {
     std::unique_ptr<gamedata::GameFile> file = gamedata::OpenGameFile(path);
     gamedata::SlotArray slots{};
     file->ReadCharacterSlots(slots);
-    slots[0][60] = SavedValue;
-    file->WriteCharacterSlots(slots);
+    // Each save changes the byte, also of a file saved before (a save that changes nothing
+    // writes nothing).
+    slots[0][60] = slots[0][60] == SavedValue ? static_cast<std::uint8_t>(~SavedValue) : SavedValue;
+    file->WriteCharacterSlots(slots, net);
 }
 
 void writeGame(const std::string &path)
@@ -110,8 +114,9 @@ int race(int tries)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "save") == 0) {
-        saveEdited(argv[2]);
+    if (argc == 3 && (std::strcmp(argv[1], "save") == 0 || std::strcmp(argv[1], "bare") == 0)) {
+        saveEdited(argv[2], std::strcmp(argv[1], "bare") == 0 ? platform::SafetyNet::Nothing
+                                                             : platform::SafetyNet::CopyAndJournal);
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
         std::fprintf(stderr, "%ld\n", usage.ru_maxrss);
@@ -119,6 +124,6 @@ int main(int argc, char **argv)
     }
     if (argc == 3 && std::strcmp(argv[1], "race") == 0)
         return race(std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: save_probe save FILE | race TRIES\n");
+    std::fprintf(stderr, "usage: save_probe save FILE | bare FILE | race TRIES\n");
     return 2;
 }

@@ -1,9 +1,13 @@
 // Starts a window the way a program starts, and ends as soon as its first frame is
 // painted, printing the peak resident memory in kilobytes on standard error:
 //   startup_probe charsmith|namesmith|label|empty FOLDER
+//   startup_probe start FOLDER|-
 // "label" is the floor: a Qt Widgets window showing one text label; "empty" a bare window.
+// "start" is Charsmith's start from its command line, given FOLDER or, with "-", none (the
+// working folder is then listed when the program's own folder holds no game files).
 #include "charsmith/ui/Unit1.h"
 #include "namesmith/ui/Unit1.h"
+#include "session/window/Application.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,8 +33,21 @@ protected:
     }
 };
 
+std::unique_ptr<QWidget> startFromCommandLine(const std::string &folder)
+{
+    QStringList arguments{QStringLiteral("charsmith")};
+    if (folder != "-")
+        arguments.append(QString::fromStdString(folder));
+    QString language;
+    int status = 0;
+    const std::optional<session::StartFolder> start = session::readCommandLine(arguments, QString(), language, status);
+    return std::make_unique<charsmith::TForm1>(start->folder, nullptr, start->listing);
+}
+
 std::unique_ptr<QWidget> makeWindow(const char *which, const std::string &folder)
 {
+    if (std::strcmp(which, "start") == 0)
+        return startFromCommandLine(folder);
     if (std::strcmp(which, "charsmith") == 0)
         return std::make_unique<charsmith::TForm1>(folder);
     if (std::strcmp(which, "namesmith") == 0)
@@ -45,7 +62,7 @@ std::unique_ptr<QWidget> makeWindow(const char *which, const std::string &folder
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: startup_probe charsmith|namesmith|label|empty FOLDER\n");
+        std::fprintf(stderr, "usage: startup_probe charsmith|namesmith|label|empty FOLDER | start FOLDER|-\n");
         return 2;
     }
     QApplication application(argc, argv);
