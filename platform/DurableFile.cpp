@@ -43,11 +43,8 @@ std::vector<Phrase> flushTogether(const std::vector<FileHandle> &handles)
 
 Phrase FlushFolderOf(const std::string &path)
 {
-    const std::string folder = folderOf(path);
-    OpenRequest request;
-    request.folder = true;
     SystemError error;
-    const FileHandle handle = systemIo().open(folder, request, error);
+    const FileHandle handle = openFolder(folderOf(path), error);
     if (handle == NoHandle)
         return error.Said();
     THandleStream stream(handle);
