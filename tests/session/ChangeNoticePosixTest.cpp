@@ -15,7 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sys/wait.h>
 
 namespace {
 
@@ -120,4 +124,45 @@ TEST(DiskWatcherPosix, ASubfolderWithGameFilesIsWatchedAndARefusalIsToldOnce)
     watcher.watchFolder(folder.path(), {"GONE/X.GAM", "LOST/Y.GAM"});
     watcher.watchFile(folder.path() + "NONE.GAM");
     EXPECT_EQ(refusals, 1);
+}
+
+// Under a limit of three watches (set in a user namespace of the test's own, which leaves the
+// system's limit alone): the folder and two of five subfolders with game files are watched,
+// the refusal of the others is told once, and the file opened then still gets its watch (the
+// subfolders give theirs up), so another program's change to it is noticed.
+TEST(DiskWatcherPosix, UnderAWatchLimitTheOpenFileIsWatchedFirst)
+{
+    constexpr const char *Inside = "SMITH_WATCH_LIMIT_SET";
+    if (std::getenv(Inside) == nullptr) {
+        if (std::system("unshare -U -r true >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "this system makes no user namespace";
+        const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string command = std::string("unshare -U -r sh -c 'echo 3 >/proc/sys/user/max_inotify_watches && ") +
+                                    Inside + "=1 exec \"$0\" --gtest_filter=" + test.test_suite_name() + "." +
+                                    test.name() + "' '" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                    "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        return;
+    }
+    TempFolder folder;
+    std::vector<std::string> entries;
+    for (const char *subfolder : {"A", "B", "C", "D", "E"}) {
+        folder.write(std::string(subfolder) + "/X.CHR", characterRecord(1, "X"));
+        entries.push_back(std::string(subfolder) + platform::PathDelim + "X.CHR");
+    }
+    const std::string game = folder.write("GAME.CHR", characterRecord(2, "Y"));
+    entries.push_back("GAME.CHR");
+    int fileEvents = 0;
+    int refusals = 0;
+    session::DiskWatcher watcher(
+        nullptr, [&] { ++fileEvents; }, [] {}, [&] { ++refusals; });
+    watcher.watchFolder(folder.path(), entries);
+    EXPECT_EQ(refusals, 1);
+    watcher.watchFile(game);
+    EXPECT_EQ(refusals, 1);
+    std::ofstream(game, std::ios::binary | std::ios::app) << 'x';
+    for (int i = 0; i < 100 && fileEvents == 0; ++i)
+        QTest::qWait(50);
+    EXPECT_GT(fileEvents, 0);
 }
