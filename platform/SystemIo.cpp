@@ -1,5 +1,6 @@
 #include "platform/SystemIo.h"
 
+#include <system_error>
 #include <thread>
 #include <typeinfo>
 
@@ -33,8 +34,13 @@ void SystemIo::flushTogether(const std::vector<FileHandle> &files, std::vector<b
     std::vector<char> done(files.size(), 0); // not vector<bool>: each thread writes its own element
     {
         std::vector<std::jthread> others;
-        for (std::size_t i = 1; i < files.size(); ++i)
-            others.emplace_back([&, i] { done[i] = SystemIo::flush(files[i], errors[i]); });
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            try {
+                others.emplace_back([&, i] { done[i] = SystemIo::flush(files[i], errors[i]); });
+            } catch (const std::system_error &) { // no thread to be had: this one flushes it
+                done[i] = SystemIo::flush(files[i], errors[i]);
+            }
+        }
         done[0] = SystemIo::flush(files[0], errors[0]);
     }
     for (std::size_t i = 0; i < files.size(); ++i)
