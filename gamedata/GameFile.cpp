@@ -1,6 +1,7 @@
 #include "gamedata/GameFile.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/ContentLock.h"
 #include "platform/DurableFile.h"
 #include "platform/FolderSearch.h"
 #include "platform/Paths.h"
@@ -58,10 +59,11 @@ platform::Phrase JournalLeftAloneText(const std::string &fullPath, platform::Phr
 }
 
 GameFile::GameFile(const std::string &path, TFileKind kind)
-    : m_stream(path, platform::fmOpenReadWrite, false), m_kind(kind),
+    : m_stream(path, platform::fmOpenReadWrite | platform::fmShareReadersBetweenWrites, false), m_kind(kind),
       m_journalPath(JournalPath(platform::ResolvedFileName(FullPath())))
 {
     recoverUnfinishedSave();
+    platform::LetReadersIn(m_stream.Handle()); // from now on they see whole saves only
 }
 
 // The journal a save left
@@ -432,6 +434,11 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
         dropPreparations();
         throw;
     }
+    platform::ContentWriteLock writing(m_stream.Handle()); // readers wait until the bytes are whole again
+    if (!writing.Held()) {
+        dropPreparations();
+        raiseUnchecked(writing.Failure());
+    }
 
     if (writeAll(contents, newSize)) {
         for (std::size_t i = 0; i < m_pieces.size(); ++i)
@@ -464,6 +471,7 @@ void GameFile::save(Presence rule, const std::vector<Bytes> &contents, platform:
             copy->Discard();
         throw platform::EWriteError(FullPath(), platform::LeftAsItWas(std::move(reason)));
     }
+    writing.KeepReadersOut();
     throw platform::EWriteError(FullPath(),
                                 SMITH_PHRASE("Messages", "%1. The file could not be put back as it was (%2); pick it "
                                                          "again to put it back and see what it holds.")

@@ -29,6 +29,11 @@ public:
     EFOpenError(const std::string &fullPath, ::platform::Phrase reason);
 };
 
+// An open refused because another opener's lock excludes it.
+class EFileInUse : public EFOpenError {
+    using EFOpenError::EFOpenError;
+};
+
 // "Cannot create file "<full path>". <reason>"
 class EFCreateError : public EStreamError {
 public:

@@ -172,13 +172,18 @@ OpenRequest requestFor(std::uint16_t mode)
         sharing = Sharing::Everyone;
     else if ((mode & 0x00F0) == fmShareDenyWrite)
         sharing = Sharing::Readers;
+    else if ((mode & 0x00F0) == fmShareReadersBetweenWrites)
+        sharing = Sharing::ReadersBetweenWrites;
     return {access[mode & 0x0003], Creation::OpenExisting, sharing};
 }
 
-[[noreturn]] void raiseOpenFailure(std::uint16_t mode, const std::string &fullPath, const Phrase &reason)
+[[noreturn]] void raiseOpenFailure(std::uint16_t mode, const std::string &fullPath, const Phrase &reason,
+                                   const SystemError &error)
 {
     if (mode == fmCreate)
         throw EFCreateError(fullPath, reason);
+    if (error.Is(ErrorKind::InUse))
+        throw EFileInUse(fullPath, reason);
     throw EFOpenError(fullPath, reason);
 }
 
@@ -192,10 +197,10 @@ TFileStream::TFileStream(const std::string &FileName, std::uint16_t Mode)
     Phrase refusal;
     OwnedHandle file = OpenRegularFile(FileName, requestFor(Mode), info, error, refusal);
     if (!file.isOpen())
-        raiseOpenFailure(Mode, FFullPath, refusal);
+        raiseOpenFailure(Mode, FFullPath, refusal, error);
     // A created file is emptied only once the lock is held, so a file in use stays whole.
     if (Mode == fmCreate && !systemIo().resize(file.handle(), 0, error))
-        raiseOpenFailure(Mode, FFullPath, error.Said());
+        raiseOpenFailure(Mode, FFullPath, error.Said(), error);
     FHandle = file.release();
 }
 

@@ -28,6 +28,8 @@ constexpr std::uint16_t fmShareCompat = 0x0000; // shared with nobody, as fmShar
 constexpr std::uint16_t fmShareExclusive = 0x0010;
 constexpr std::uint16_t fmShareDenyWrite = 0x0020;
 constexpr std::uint16_t fmShareDenyNone = 0x0040;
+// Shared with nobody, but for readers between this holder's writes (ContentWriteLock.h).
+constexpr std::uint16_t fmShareReadersBetweenWrites = 0x0050;
 constexpr std::uint16_t fmCreate = 0xFF00; // create or empty the file, read and write, shared with nobody
 
 class TStream {
@@ -88,9 +90,9 @@ protected:
 
 class TFileStream : public THandleStream {
 public:
-    // Opens FileName with an open mode above. Failure raises EFOpenError (EFCreateError
-    // for fmCreate) naming the full path and the reason; nothing stays open then, and
-    // nothing is created except by fmCreate.
+    // Opens FileName with an open mode above. Failure raises EFOpenError (EFileInUse when
+    // another opener's lock excludes it; EFCreateError for fmCreate) naming the full path
+    // and the reason; nothing stays open then, and nothing is created except by fmCreate.
     TFileStream(const std::string &FileName, std::uint16_t Mode);
     ~TFileStream() override;
 

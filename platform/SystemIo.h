@@ -60,7 +60,14 @@ enum class Sharing {
     Readers,
     Nobody,
     NobodyButOurRename, // as Nobody, but the holder may still rename a file over it
+    // As Nobody, but for readers that take the content's read lock (lockContent): they may
+    // read once the holder gives the content back for reading, and until it takes it for
+    // writing again (ContentLock.h). Windows has no such lock: there it is Nobody.
+    ReadersBetweenWrites,
 };
+
+// What a content lock is taken for: reading keeps writers out, writing everyone else.
+enum class ContentUse { Reading, Writing };
 
 struct OpenRequest {
     Access access = Access::Read;
@@ -86,7 +93,19 @@ public:
     // record lock, which programs locking with fcntl or lockf see (an exclusive lock on a
     // handle that cannot write is a read lock towards them). On Windows the open's share
     // mode has done it all: no call is made (see LocksAfterOpen).
+    // ReadersBetweenWrites takes the flock and, in place of the whole-file record lock, one
+    // on a single byte far beyond any file's end (which every whole-file locker still meets,
+    // and by which holders keep each other out) and one on the content below it, which the
+    // holder gives back for reading (lockContent) once it put right what it found.
     virtual bool lock(FileHandle file, Sharing sharing, bool writable, SystemError &error);
+    // Takes the record lock on the content (every byte below the holders' byte) for `use`,
+    // or changes the one this handle holds to it, without waiting: InUse while another
+    // opener's lock excludes it. A failed change leaves the lock held as it was. Windows:
+    // no call, true.
+    virtual bool lockContent(FileHandle file, ContentUse use, SystemError &error);
+    // Whether a holder that lets readers in between its writes (ReadersBetweenWrites) has
+    // the file open now (`held`). Windows: no call, never held.
+    virtual bool queryHolder(FileHandle file, bool &held, SystemError &error);
     // The handle is gone even when the system reports an error.
     virtual bool close(FileHandle file, SystemError &error);
     virtual bool queryFile(FileHandle file, FileInfo &info, SystemError &error);

@@ -132,19 +132,24 @@ platform::Phrase GameFileSession::Copy::Label() const
 
 std::vector<GameFileSession::Copy> GameFileSession::backupCopies(const gamedata::NameCodec &names) const
 {
-    std::vector<Copy> copies;
     if (!m_file)
-        return copies;
-    const gamedata::GameContent file = gamedata::ReadGameContent(m_file->Kind(), m_file->ReadWhole());
-    for (const std::string &path : platform::BackupCopies(m_file->FullPath())) {
+        return {};
+    return BackupCopiesOf(m_file->FullPath(), gamedata::ReadGameContent(m_file->Kind(), m_file->ReadWhole()), names);
+}
+
+std::vector<GameFileSession::Copy> GameFileSession::BackupCopiesOf(const std::string &fullPath,
+                                                                   const gamedata::GameContent &file,
+                                                                   const gamedata::NameCodec &names)
+{
+    std::vector<Copy> copies;
+    for (const std::string &path : platform::BackupCopies(fullPath)) {
         Copy copy{path, {}, {}, {}, {}};
         nameCopy(copy);
         const std::optional<std::vector<std::uint8_t>> bytes = bytesOf(path);
         if (!bytes) {
             copy.refusal = SMITH_PHRASE("Messages", "it cannot be read");
         } else {
-            const gamedata::GameContent content =
-                gamedata::ReadGameContent(gamedata::GameFileKind(m_file->FullPath()), *bytes);
+            const gamedata::GameContent content = gamedata::ReadGameContent(gamedata::GameFileKind(fullPath), *bytes);
             copy.refusal = gamedata::RefusalToRestore(content, file);
             copy.changes = gamedata::CompareContents(file, content, names);
         }

@@ -105,6 +105,9 @@ public:
     };
     // The open file's copies, newest first (none while no file is open).
     std::vector<Copy> backupCopies(const gamedata::NameCodec &names) const;
+    // The copies of the game file at `fullPath`, which holds `content`, newest first.
+    static std::vector<Copy> BackupCopiesOf(const std::string &fullPath, const gamedata::GameContent &content,
+                                            const gamedata::NameCodec &names);
     // Puts the copy at `copyPath` back in place of the open file, dropping unsaved changes,
     // as a save writes (GameFile::WriteWhole): refused (EFileChanged) when another program
     // changed the file since it was read; the file's present content is copied into the

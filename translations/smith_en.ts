@@ -674,6 +674,10 @@
         <source>The name holds a control character (%1)</source>
         <translation>The name holds a control character (%1)</translation>
     </message>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>It holds more than %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

@@ -674,6 +674,10 @@
         <source>The name holds a control character (%1)</source>
         <translation>В имени есть управляющий символ (%1)</translation>
     </message>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>В нём больше %1 байт</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

@@ -6,6 +6,7 @@
 #include "gamesmith/commands/ContentJson.h"
 #include "gamesmith/commands/ContentText.h"
 #include "gamesmith/commands/OpenFile.h"
+#include "gamesmith/commands/ReadFile.h"
 #include "gamesmith/commands/ReportJson.h"
 #include "gamesmith/commands/Usage.h"
 #include "picture/Portrait.h"
@@ -32,6 +33,7 @@ const char *const UsageText = "Usage: gamesmith COMMAND ...\n"
                               "Reads and edits the character files (*.CHR) and saved games (*.GAM) of the game, as\n"
                               "Charsmith and Namesmith do: the file is held while it is read and saved, a backup copy\n"
                               "is made first, and nothing is written when an edit is refused. Slots count from 1.\n"
+                              "On Linux, show, backups and diff read a file a window holds, between its saves.\n"
                               "\n"
                               "  show FILE... [--json]        the files' characters (--json: one JSON document, an\n"
                               "                               array of them, each with its \"file\", for several)\n"
@@ -144,10 +146,9 @@ int show(const std::vector<std::string> &files, const QCommandLineParser &option
 {
     const bool json = options.isSet("json");
     forEachFile(files, json, io, [&](const std::string &path, bool named) {
-        OpenFile file(path, {}, io.told);
-        const GameContent content = file.content();
-        return json ? ContentToJson(content, names(), named ? path : std::string())
-                    : ContentText(platform::FileNameOf(file.file().FullPath()), content, names());
+        const GameFileRead file = ReadGameFile(path, io.told);
+        return json ? ContentToJson(file.content, names(), named ? path : std::string())
+                    : ContentText(platform::FileNameOf(file.fullPath), file.content, names());
     });
     return Done;
 }
@@ -204,9 +205,6 @@ int set(const std::vector<std::string> &files, const QCommandLineParser &options
     return saveAndSay(file, records, io.told);
 }
 
-// Far larger than any game file, edits document or portrait: what is read as a whole, from a
-// file or from the standard input alike.
-constexpr std::int64_t LargestInput = 64 * 1024 * 1024;
 // The name that stands for the standard input or output.
 const std::string StandardStream = "-";
 
@@ -273,7 +271,7 @@ int compare(const std::vector<std::string> &files, bool json, const Streams &io)
     // A backup copy is of the kind of the file it was taken of.
     const TFileKind kind = kindA != fkNone ? kindA : kindB;
     const auto contentOf = [kind](const std::string &path) {
-        const std::string bytes = readWhole(path);
+        const std::string bytes = ReadBetweenSaves(path);
         return ReadGameContent(kind, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     };
     const ContentChanges changes = CompareContents(contentOf(files[0]), contentOf(files[1]), names());
@@ -342,8 +340,9 @@ int backups(const std::vector<std::string> &files, const QCommandLineParser &opt
 {
     const bool json = options.isSet("json");
     forEachFile(files, json, io, [&](const std::string &path, bool named) {
-        OpenFile file(path, {}, io.told);
-        const std::vector<session::GameFileSession::Copy> copies = file.session().backupCopies(names());
+        const GameFileRead file = ReadGameFile(path, io.told);
+        const std::vector<session::GameFileSession::Copy> copies =
+            session::GameFileSession::BackupCopiesOf(file.fullPath, file.content, names());
         if (json)
             return CopiesToJson(path, copies);
         return (named ? path + ":\n" : std::string()) + CopiesText(copies);

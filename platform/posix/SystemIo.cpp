@@ -128,6 +128,43 @@ bool HasPermissionBits()
     return true;
 }
 
+namespace {
+
+// The byte on which holders that let readers in keep each other out: far beyond the end of
+// any file, and below the largest offset every system takes. The content is all below it.
+constexpr off_t HoldersByte = off_t{1} << 62;
+
+struct ::flock rangeLock(short type, off_t start, off_t length)
+{
+    struct ::flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = start;
+    range.l_len = length; // 0: however far the file grows
+    return range;
+}
+
+bool setRecordLock(FileHandle file, struct ::flock range, SystemError &error)
+{
+    if (::fcntl(fd(file), F_OFD_SETLK, &range) == 0)
+        return true;
+    error = SystemError::FromCode(errno);
+    if (errno == EAGAIN || errno == EACCES)
+        error.Kind = ErrorKind::InUse;
+    return false;
+}
+
+bool recordLocks(FileHandle file, Sharing sharing, bool writable, SystemError &error)
+{
+    const short holding = sharing != Sharing::Readers && writable ? F_WRLCK : F_RDLCK;
+    if (sharing != Sharing::ReadersBetweenWrites)
+        return setRecordLock(file, rangeLock(holding, 0, 0), error);
+    return setRecordLock(file, rangeLock(holding, HoldersByte, 1), error) &&
+           setRecordLock(file, rangeLock(holding, 0, HoldersByte), error);
+}
+
+} // namespace
+
 bool SystemIo::lock(FileHandle file, Sharing sharing, bool writable, SystemError &error)
 {
     if (sharing == Sharing::Everyone)
@@ -135,16 +172,26 @@ bool SystemIo::lock(FileHandle file, Sharing sharing, bool writable, SystemError
     const bool exclusive = sharing != Sharing::Readers;
     if (!succeeded(::flock(fd(file), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB), error))
         return false;
-    struct ::flock range {};
-    range.l_type = exclusive && writable ? F_WRLCK : F_RDLCK;
-    range.l_whence = SEEK_SET; // from 0 to the end, however far the file grows
-    if (::fcntl(fd(file), F_OFD_SETLK, &range) == 0)
+    if (recordLocks(file, sharing, writable, error))
         return true;
-    error = SystemError::FromCode(errno);
-    if (errno == EAGAIN || errno == EACCES)
-        error.Kind = ErrorKind::InUse;
+    struct ::flock all = rangeLock(F_UNLCK, 0, 0);
+    ::fcntl(fd(file), F_OFD_SETLK, &all);
     ::flock(fd(file), LOCK_UN);
     return false;
+}
+
+bool SystemIo::lockContent(FileHandle file, ContentUse use, SystemError &error)
+{
+    return setRecordLock(file, rangeLock(use == ContentUse::Writing ? F_WRLCK : F_RDLCK, 0, HoldersByte), error);
+}
+
+bool SystemIo::queryHolder(FileHandle file, bool &held, SystemError &error)
+{
+    struct ::flock range = rangeLock(F_WRLCK, HoldersByte, 1);
+    if (!succeeded(::fcntl(fd(file), F_OFD_GETLK, &range), error))
+        return false;
+    held = range.l_type != F_UNLCK;
+    return true;
 }
 
 bool SystemIo::close(FileHandle file, SystemError &error)

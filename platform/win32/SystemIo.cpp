@@ -94,6 +94,7 @@ DWORD shareModeFor(Sharing sharing)
     case Sharing::NobodyButOurRename:
         return FILE_SHARE_DELETE;
     case Sharing::Nobody:
+    case Sharing::ReadersBetweenWrites:
         break;
     }
     return 0;
@@ -240,6 +241,17 @@ bool HasPermissionBits()
 // The open's share mode keeps the other openers out.
 bool SystemIo::lock(FileHandle, Sharing, bool, SystemError &)
 {
+    return true;
+}
+
+bool SystemIo::lockContent(FileHandle, ContentUse, SystemError &)
+{
+    return true;
+}
+
+bool SystemIo::queryHolder(FileHandle, bool &held, SystemError &)
+{
+    held = false;
     return true;
 }
 

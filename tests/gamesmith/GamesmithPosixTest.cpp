@@ -3,6 +3,7 @@
 #include "GameFixtures.h"
 #include "ScriptedIo.h"
 #include "TempFolder.h"
+#include "gamedata/SaveJournal.h"
 #include "gamesmith/commands/Commands.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +92,44 @@ TEST(GamesmithPosix, AFileIsShownAndSetWithoutItsFolderBeingListed)
         << told.str();
     EXPECT_EQ(readFileBytes(path)[100 + 52], 3);
     EXPECT_EQ(listings, 0);
+}
+
+// While a window holds a file, the reading commands read it between its saves, as they
+// would without the window, and leave what lies beside it alone; a writing command is
+// refused with nothing written.
+TEST(GamesmithPosix, ReadingCommandsReadAHeldFileWritingOnesAreRefused)
+{
+    TempFolder folder;
+    const std::string path = folder.write("GAME1.GAM", savedGame(100, 3, 0));
+    std::istringstream in;
+    std::ostringstream ignored;
+    ASSERT_EQ(gamesmith::Run({"gamesmith", "set", path, "--slot", "2", "--value", "CR1=9"}, {in, ignored, ignored}),
+              gamesmith::Done);
+    const std::string copy = folder.path() + "backups/" + filesIn(folder.path() + "backups").at(0);
+    const std::vector<std::vector<std::string>> reading = {{"gamesmith", "show", path},
+                                                           {"gamesmith", "show", path, path, "--json"},
+                                                           {"gamesmith", "backups", path, "--json"},
+                                                           {"gamesmith", "diff", copy, path}};
+    const auto outputs = [&] {
+        std::vector<std::string> said;
+        for (const std::vector<std::string> &command : reading) {
+            std::ostringstream out, told;
+            const int status = gamesmith::Run(command, {in, out, told});
+            said.push_back(std::to_string(status) + "\n" + out.str() + told.str());
+        }
+        return said;
+    };
+    const std::vector<std::string> free = outputs();
+    const Bytes game = readFileBytes(path);
+    const std::unique_ptr<gamedata::GameFile> window = gamedata::OpenGameFile(path);
+    const std::string journal = gamedata::JournalPath(path);
+    const Bytes planted{'n', 'o', 't', ' ', 'a', ' ', 'j', 'o', 'u', 'r', 'n', 'a', 'l'};
+    writeFileBytes(journal, planted);
+    EXPECT_EQ(outputs(), free);
+    std::ostringstream out, told;
+    EXPECT_EQ(gamesmith::Run({"gamesmith", "set", path, "--slot", "1", "--value", "CR1=3"}, {in, out, told}),
+              gamesmith::Failed);
+    EXPECT_NE(told.str().find("in use by another program"), std::string::npos) << told.str();
+    EXPECT_EQ(readFileBytes(path), game);
+    EXPECT_EQ(readFileBytes(journal), planted);
 }

@@ -40,6 +40,20 @@ bool CallFailingIo::lock(FileHandle file, platform::Sharing sharing, bool writab
     return !fails("lock", error) && SystemIo::lock(file, sharing, writable, error);
 }
 
+bool CallFailingIo::lockContent(FileHandle file, platform::ContentUse use, SystemError &error)
+{
+    if (!platform::LocksAfterOpen())
+        return SystemIo::lockContent(file, use, error);
+    return !fails("lockContent", error) && SystemIo::lockContent(file, use, error);
+}
+
+bool CallFailingIo::queryHolder(FileHandle file, bool &held, SystemError &error)
+{
+    if (!platform::LocksAfterOpen())
+        return SystemIo::queryHolder(file, held, error);
+    return !fails("queryHolder", error) && SystemIo::queryHolder(file, held, error);
+}
+
 bool CallFailingIo::close(FileHandle file, SystemError &error)
 {
     // The system closes the handle even when it reports an error.

@@ -26,6 +26,8 @@ public:
     using SystemError = platform::SystemError;
     FileHandle open(const std::string &path, const platform::OpenRequest &request, SystemError &error) override;
     bool lock(FileHandle file, platform::Sharing sharing, bool writable, SystemError &error) override;
+    bool lockContent(FileHandle file, platform::ContentUse use, SystemError &error) override;
+    bool queryHolder(FileHandle file, bool &held, SystemError &error) override;
     bool close(FileHandle file, SystemError &error) override;
     bool queryFile(FileHandle file, platform::FileInfo &info, SystemError &error) override;
     bool queryPath(const std::string &path, platform::FileInfo &info, SystemError &error) override;

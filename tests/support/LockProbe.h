@@ -8,3 +8,7 @@ enum class LockState { Held, Free, Unknown };
 // Asks the system about a write lock over the whole file at `path` (POSIX: F_OFD_GETLK,
 // which reports record and open-file-description locks alike).
 LockState lockStateOf(const char *path);
+
+// Whether a reader that takes the content's read lock (ReadBetweenWrites) would read `path`
+// now (POSIX only).
+bool readerComesIn(const char *path);
