@@ -2,9 +2,10 @@
 # The real programs on a real X server, driven as a player drives them: xdotool moves the
 # mouse and presses keys through XTEST, so every event is what X11 delivers (Delete with
 # the text U+007F, a drag that is no click). Checks the titles and the game files' bytes.
-# Run under an X server:   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER VERSION LAYOUT TEST_HELPER
+# Run under an X server:
+#   xvfb-run -a tests/x11/suite.sh CHARSMITH NAMESMITH MAKE_DEMO_FOLDER VERSION LAYOUT TEST_HELPER GAMESMITH
 set -euo pipefail
-charsmith=$1 namesmith=$2 make_demo_folder=$3 version=$4 layout=$5
+charsmith=$1 namesmith=$2 make_demo_folder=$3 version=$4 layout=$5 gamesmith=$7
 export SMITH_TEST_HELPER=$6
 caption="Charsmith by Velmar v.$version"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" # the programs are stopped, not closed
@@ -110,6 +111,17 @@ expect "Ctrl+click on the open entry keeps it open" holds GAME2.GAM
 press_key Up
 expect "the Up arrow opens GAME1" holds GAME1.GAM
 expect "... and closes GAME2" not_held GAME2.GAM
+
+# A script beside the window reads the file the window holds, and may not write it.
+shows_game1() { "$gamesmith" show "$folder/GAME1.GAM" | head -1 | grep -q "^GAME1.GAM: saved game"; }
+set_refused() {
+  local status=0
+  "$gamesmith" set "$folder/GAME1.GAM" --slot 1 --value CR1=1 2>"$work/set.err" || status=$?
+  [ "$status" = 1 ] && grep -q "in use by another program" "$work/set.err"
+}
+expect "gamesmith show reads the file the window holds" shows_game1
+expect "... gamesmith set is refused, nothing written" set_refused
+expect "... and the file is as made" same_files "$folder/GAME1.GAM" "$work/charsmith-as-made/GAME1.GAM"
 
 # EditCR1 shows 255; Home, Delete leaves 55; "Сохранить файл" writes it.
 click_on EditCR1
