@@ -33,6 +33,8 @@ check "namesmith --help names the argument" grep -q 'GAME_FOLDER | GAME_FILE' <<
 check "the manual page is there" [ -e /usr/share/man/man1/charsmith.1.gz ]
 check "gamesmith is on the path with its manual page" [ "$(command -v gamesmith)" = /usr/bin/gamesmith -a -e /usr/share/man/man1/gamesmith.1.gz ]
 check "gamesmith --version" [ "$(gamesmith --version)" = "gamesmith $version" ]
+check "... loads no Qt Gui; its portrait program lies in /usr/libexec/gamesmith" \
+  eval '! ldd /usr/bin/gamesmith | grep -q libQt6Gui && [ -x /usr/libexec/gamesmith/gamesmith-portrait ]'
 # The guide the package installs: its command-line examples, with the installed program.
 bash "$(dirname "$(realpath "$0")")/guide_examples.sh" /usr/bin/gamesmith "$make_demo_folder" \
   /usr/share/doc/charsmith/docs/guide.md || failed=1

@@ -678,6 +678,10 @@
         <source>It holds more than %1 bytes</source>
         <translation>It holds more than %1 bytes</translation>
     </message>
+    <message>
+        <source>The program that makes portraits, &quot;%1&quot;, did not run to its end (%2)</source>
+        <translation>The program that makes portraits, &quot;%1&quot;, did not run to its end (%2)</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

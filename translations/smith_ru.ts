@@ -678,6 +678,10 @@
         <source>It holds more than %1 bytes</source>
         <translation>В нём больше %1 байт</translation>
     </message>
+    <message>
+        <source>The program that makes portraits, &quot;%1&quot;, did not run to its end (%2)</source>
+        <translation>Программа, которая делает портреты, «%1», не доработала до конца (%2)</translation>
+    </message>
 </context>
 <context>
     <name>charsmith::TForm1</name>

@@ -3,13 +3,14 @@
 #include "catalogue/Language.h"
 #include "catalogue/Localized.h"
 #include "gamesmith/commands/CharacterEdit.h"
+#include "gamesmith/commands/CommandParts.h"
 #include "gamesmith/commands/ContentJson.h"
 #include "gamesmith/commands/ContentText.h"
 #include "gamesmith/commands/OpenFile.h"
 #include "gamesmith/commands/ReadFile.h"
 #include "gamesmith/commands/ReportJson.h"
 #include "gamesmith/commands/Usage.h"
-#include "picture/Portrait.h"
+#include "platform/CommandLine.h"
 #include "platform/DurableFile.h"
 #include "platform/Paths.h"
 #include "platform/SystemServices.h"
@@ -18,7 +19,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -60,7 +63,8 @@ const char *const UsageText = "Usage: gamesmith COMMAND ...\n"
                               "2 the command line or the edits document cannot be used. Nothing is written unless\n"
                               "the status is 0. diff, as cmp: 0 the same, 1 different, 2 trouble.\n";
 
-// One command: its files, the options it takes, what it does.
+// One command: its files, the options it takes, what it does (nothing: the portrait's, which
+// the caller gives).
 struct Command {
     std::string usage; // after the command's name
     std::size_t files; // the files it takes; with `more`, at least so many
@@ -68,59 +72,6 @@ struct Command {
     std::function<int(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)> run;
     bool more = false;
 };
-
-std::string text(const QCommandLineParser &options, const char *name)
-{
-    return options.value(QString::fromLatin1(name)).toStdString();
-}
-
-// What a save may go without, as --no-backup and --no-journal say.
-Waived waivedBy(const QCommandLineParser &options)
-{
-    return {options.isSet("no-backup"), options.isSet("no-journal")};
-}
-
-const NameCodec &names()
-{
-    static const NameCodec codec = NameCodec::LoadFromResources();
-    return codec;
-}
-
-int slotOf(const QCommandLineParser &options)
-{
-    if (!options.isSet("slot"))
-        throw EUsage(SMITH_PHRASE("Messages", "--slot is needed"));
-    const std::optional<std::uint32_t> slot = ReadNumber(text(options, "slot"));
-    if (!slot || *slot < 1 || *slot > SlotCount)
-        throw EUsage(SMITH_PHRASE("Messages", "--slot takes a number from 1 to %1").Arg(SlotCount));
-    return static_cast<int>(*slot) - 1;
-}
-
-CharacterRecord &characterIn(OpenFile &file, gamedata::SlotArray &records, int slot)
-{
-    if (slot >= file.presentSlots())
-        throw ERefused(SMITH_PHRASE("Messages", "There is no character in slot %1 of \"%2\"")
-                           .Arg(slot + 1)
-                           .Arg(file.file().FullPath()));
-    return records.at(static_cast<std::size_t>(slot));
-}
-
-// Saves `records` into `file`, saying on `told` what it did.
-int saveAndSay(OpenFile &file, const gamedata::SlotArray &records, std::ostream &told)
-{
-    const std::string path = file.file().FullPath();
-    told << catalogue::localizedText((file.save(records) ? SMITH_PHRASE("Messages", "Saved \"%1\".")
-                                                         : SMITH_PHRASE("Messages", "Nothing to change in \"%1\"."))
-                                         .Arg(path))
-         << '\n';
-    return Done;
-}
-
-void tellAll(const std::vector<platform::Phrase> &lines, std::ostream &told)
-{
-    for (const platform::Phrase &line : lines)
-        told << "gamesmith: " << catalogue::localizedText(line) << '\n';
-}
 
 // Runs `each` on every file in turn, its reports written one after another: as one JSON
 // array of them with --json when there are several, blank lines between texts otherwise.
@@ -205,9 +156,6 @@ int set(const std::vector<std::string> &files, const QCommandLineParser &options
     return saveAndSay(file, records, io.told);
 }
 
-// The name that stands for the standard input or output.
-const std::string StandardStream = "-";
-
 std::string readWhole(const std::string &path)
 {
     std::vector<std::uint8_t> bytes;
@@ -218,19 +166,6 @@ std::string readWhole(const std::string &path)
         throw platform::EFOpenError(platform::ExpandFileName(path),
                                     SMITH_PHRASE("Messages", "It is not a file of a game's size"));
     return {bytes.begin(), bytes.end()};
-}
-
-// The standard input as a whole, refused past the size a file would be refused at.
-std::string readLimited(std::istream &in)
-{
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (static_cast<std::int64_t>(bytes.size()) > LargestInput)
-            throw ERefused(SMITH_PHRASE("Messages", "The standard input holds more than %1 bytes").Arg(LargestInput));
-    }
-    return bytes;
 }
 
 int apply(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
@@ -278,62 +213,6 @@ int compare(const std::vector<std::string> &files, bool json, const Streams &io)
     io.out << (json ? ChangesToJson(changes)
                     : ChangesText(changes, platform::FileNameOf(files[0]), platform::FileNameOf(files[1])));
     return changes.Any() ? Differ : Done;
-}
-
-int portrait(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
-{
-    if (options.isSet("export") == options.isSet("import"))
-        throw EUsage(SMITH_PHRASE("Messages", "portrait takes --export OUT.bmp or --import IN.bmp"));
-    if (options.isSet("keep-pixel-values") && !options.isSet("import"))
-        throw EUsage(SMITH_PHRASE("Messages", "--keep-pixel-values goes with --import"));
-    const int slot = slotOf(options);
-    OpenFile file(files[0], waivedBy(options), io.told);
-    gamedata::SlotArray records = file.records();
-    CharacterRecord &record = characterIn(file, records, slot);
-    const picture::TLogPalette palette = picture::LoadPaletteFromResource("AVATAR");
-    const std::string picturePath = text(options, options.isSet("export") ? "export" : "import");
-    const bool piped = picturePath == StandardStream; // the standard output, or input
-    if (piped)
-        platform::UseBinaryStandardStreams();
-    if (!piped && file.file().IsFile(picturePath))
-        throw ERefused(SMITH_PHRASE("Messages", "\"%1\" is the game file itself").Arg(picturePath));
-    picture::Bitmap bitmap;
-    if (options.isSet("export")) {
-        picture::ShowPortrait(bitmap, record, palette);
-        if (piped) {
-            const QByteArray bytes = bitmap.Encoded(picturePath);
-            io.out.write(bytes.constData(), bytes.size());
-            return Done;
-        }
-        bitmap.SaveToFile(picturePath);
-        io.told << catalogue::localizedText(
-                       SMITH_PHRASE("Messages", "Wrote \"%1\".").Arg(platform::ExpandFileName(picturePath)))
-                << '\n';
-        return Done;
-    }
-    if (piped)
-        bitmap.LoadFromBytes(QByteArray::fromStdString(readLimited(io.in)));
-    else
-        bitmap.LoadFromFile(picturePath);
-    if (bitmap.Empty())
-        throw ERefused(SMITH_PHRASE("Messages", "The picture \"%1\" is empty").Arg(picturePath));
-    picture::CheckPortraitSize(bitmap, QString::fromStdString(platform::FileNameOf(picturePath)));
-    std::optional<picture::PixelRule> rule = picture::RuleWithoutAsking(bitmap, palette);
-    if (options.isSet("keep-pixel-values")) {
-        if (bitmap.PixelDepth() != 8)
-            throw EUsage(
-                SMITH_PHRASE("Messages", "--keep-pixel-values needs an 8-bit picture; this one has %1 bits a pixel")
-                    .Arg(bitmap.PixelDepth()));
-        rule = picture::PixelRule::OwnValues;
-    } else if (!rule) {
-        tellAll({SMITH_PHRASE("Messages",
-                              "The picture's colours are not the game's palette: each pixel takes the nearest of "
-                              "its colours (--keep-pixel-values keeps the pixel values).")},
-                io.told);
-        rule = picture::PixelRule::NearestColours;
-    }
-    picture::StorePortrait(bitmap, palette, *rule, record);
-    return saveAndSay(file, records, io.told);
 }
 
 int backups(const std::vector<std::string> &files, const QCommandLineParser &options, const Streams &io)
@@ -394,7 +273,7 @@ const std::map<std::string, Command> &commands()
          {"FILE --slot N (--export OUT.bmp | --import IN.bmp [--keep-pixel-values]) [--no-backup] [--no-journal]",
           1,
           {"slot", "export", "import", "keep-pixel-values", "no-backup", "no-journal"},
-          portrait}},
+          nullptr}},
         {"backups", {"FILE... [--json]", 1, {"json"}, backups, true}},
         {"restore", {"FILE COPY [--no-backup] [--no-journal]", 2, {"no-backup", "no-journal"}, restore}},
     };
@@ -424,7 +303,7 @@ void speakLanguageOf(const QCommandLineParser &parser)
     }
 }
 
-int runCommand(const std::vector<std::string> &arguments, const Streams &io)
+int runCommand(const std::vector<std::string> &arguments, const Streams &io, const PortraitCommand &portrait)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -461,16 +340,16 @@ int runCommand(const std::vector<std::string> &arguments, const Streams &io)
     std::vector<std::string> files;
     for (const QString &file : positional)
         files.push_back(file.toStdString());
-    return command.run(files, parser, io);
+    return command.run ? command.run(files, parser, io) : portrait(arguments, files, parser, io);
 }
 
 } // namespace
 
-int Run(const std::vector<std::string> &arguments, const Streams &io)
+int Run(const std::vector<std::string> &arguments, const Streams &io, const PortraitCommand &portrait)
 {
     std::ostream &told = io.told;
     try {
-        return runCommand(arguments, io);
+        return runCommand(arguments, io, portrait);
     } catch (const EUsage &error) {
         told << "gamesmith: " << catalogue::localizedText(error.Said()) << '\n';
         return UsageError;
@@ -481,6 +360,22 @@ int Run(const std::vector<std::string> &arguments, const Streams &io)
         told << "gamesmith: " << error.what() << '\n';
         return Failed;
     }
+}
+
+int Main(int argc, char *argv[], const PortraitCommand &portrait)
+{
+    platform::KeepRunningWhenOutputCloses();
+    platform::ShowUtf8OnConsole();
+    const int status = Run(platform::CommandLineArguments(argc, argv), {std::cin, std::cout, std::cerr}, portrait);
+    // What a command shows is its work: an output that could not take it is a failure (a
+    // save is told on the standard error, so it is never reported as failed for this). One
+    // its reader closed (show | head) ends quietly: the reader has what it wanted.
+    if (!std::cout.flush()) {
+        if (errno != EPIPE)
+            std::cerr << "gamesmith: the standard output could not be written\n";
+        return status == Done ? Failed : status;
+    }
+    return status;
 }
 
 } // namespace gamesmith

@@ -14,10 +14,13 @@
 // when they cannot be made) and --no-journal. Exit status: 0 done, 1 a file could not be
 // read or saved or refused the edits (nothing written), 2 the command line or the edits
 // document cannot be used (nothing written); diff: 0 the same, 1 different, 2 trouble.
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+class QCommandLineParser;
 
 namespace gamesmith {
 
@@ -36,7 +39,21 @@ struct Streams {
     std::ostream &told;
 };
 
-// Runs the command line `arguments` (the program's name first); returns the exit status.
-int Run(const std::vector<std::string> &arguments, const Streams &io);
+// The portrait command's work, given the command line (`arguments`, the program's name
+// first), its files and its options. Its pictures need Qt Gui, whose loading would be most of
+// every other command's start: where Qt is a shared library, gamesmith runs it by a program of
+// its own (gamesmith-portrait), which, as the tests do, runs it in its own process
+// (gamesmith/pictures).
+using PortraitCommand =
+    std::function<int(const std::vector<std::string> &arguments, const std::vector<std::string> &files,
+                      const QCommandLineParser &options, const Streams &io)>;
+
+// Runs the command line `arguments` (the program's name first), `portrait` doing that
+// command's work; returns the exit status.
+int Run(const std::vector<std::string> &arguments, const Streams &io, const PortraitCommand &portrait);
+
+// A program's main: runs its command line on the standard streams; an output that could not
+// take what a command showed fails the run, one its reader closed ends it quietly.
+int Main(int argc, char *argv[], const PortraitCommand &portrait);
 
 } // namespace gamesmith

@@ -4,7 +4,7 @@
 #include "ScriptedIo.h"
 #include "TempFolder.h"
 #include "gamedata/SaveJournal.h"
-#include "gamesmith/commands/Commands.h"
+#include "gamesmith/pictures/Portrait.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "GameFixtures.h"
 #include "TempFolder.h"
 #include "gamedata/CharacterRecord.h"
-#include "gamesmith/commands/Commands.h"
+#include "gamesmith/pictures/Portrait.h"
 #include "picture/BmpWriter.h"
 #include "platform/Backups.h"
 #include "platform/FileStream.h"

@@ -3,7 +3,7 @@
 #include "platform/Paths.h"
 
 #ifdef SMITH_WITH_GAMESMITH
-#include "gamesmith/commands/Commands.h"
+#include "gamesmith/pictures/Portrait.h"
 #endif
 
 #include <filesystem>
