@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <vector>
@@ -43,10 +45,14 @@ std::string characterJson(std::size_t slot, const CharacterRecord &record, const
     out += "      \"LP\": " + pair(record, LP1, LP2) + ",\n";
     out += "      \"AP\": " + pair(record, AP1, AP2) + ",\n";
     out += "      \"portrait\": [";
+    out.reserve(out.size() + std::size_t{Portrait.Size} * 5 + 400);
     for (int i = 0; i < Portrait.Size; ++i) {
         if (i % PortraitSide == 0)
             out += "\n        ";
-        out += std::to_string(record[static_cast<std::size_t>(Portrait.Offset + i)]);
+        char digits[3];
+        const std::to_chars_result end =
+            std::to_chars(std::begin(digits), std::end(digits), record[static_cast<std::size_t>(Portrait.Offset + i)]);
+        out.append(std::begin(digits), end.ptr);
         if (i + 1 < Portrait.Size)
             out += i % PortraitSide == PortraitSide - 1 ? "," : ", ";
     }
