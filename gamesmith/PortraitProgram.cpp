@@ -17,7 +17,7 @@ namespace {
 std::filesystem::path portraitProgram()
 {
     const std::filesystem::path folder = platform::ProgramPath().parent_path();
-    const std::filesystem::path beside = folder / "gamesmith-portrait";
+    const std::filesystem::path beside = folder / SMITH_PORTRAIT_NAME;
     std::error_code unknown;
     if (std::filesystem::is_regular_file(beside, unknown))
         return beside;
